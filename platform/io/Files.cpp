@@ -1,13 +1,11 @@
 #include "platform/io/Files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "platform/io/IFileSystem.h"
 #include "platform/log/Debug.h"
 
 namespace engine::files {
@@ -15,25 +13,6 @@ namespace {
 
 void LogIoError(std::string_view what, const std::filesystem::path& path) {
   Debug::LogError(std::string(what) + " " + path.string() + ": " + std::strerror(errno));
-}
-
-bool WriteAllFd(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-  int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir < 0) return;
-  ::fsync(dir);
-  ::close(dir);
 }
 
 }  // namespace
@@ -51,28 +30,29 @@ std::optional<std::string> ReadAll(const std::filesystem::path& path) {
 }
 
 bool WriteAtomic(const std::filesystem::path& path, std::string_view data) {
+  IFileSystem& fs = CurrentFileSystem();
   std::filesystem::path temp = path;
   temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = fs.CreateTemp(temp);
   if (fd < 0) {
     LogIoError("Failed to create", temp);
     return false;
   }
-  bool ok = WriteAllFd(fd, data) && ::fsync(fd) == 0;
+  bool ok = fs.Write(fd, data) && fs.FlushSync(fd);
   if (!ok) LogIoError("Failed to write", temp);
-  if (::close(fd) != 0 && ok) {
+  if (!fs.Close(fd) && ok) {
     LogIoError("Failed to close", temp);
     ok = false;
   }
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+  if (ok && !fs.Rename(temp, path)) {
     LogIoError("Failed to replace", path);
     ok = false;
   }
   if (!ok) {
-    ::unlink(temp.c_str());
+    fs.Remove(temp);
     return false;
   }
-  SyncFolder(path.parent_path());
+  fs.SyncFolder(path.parent_path());
   return true;
 }
 

@@ -1,0 +1,214 @@
+#include "core/storage/EncryptUtility.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/crypto/Digest.h"
+#include "platform/crypto/Pbkdf1.h"
+#include "platform/crypto/SecureRandom.h"
+#include "platform/io/Files.h"
+
+namespace vh {
+namespace {
+
+constexpr std::size_t kDigestSize = 32;
+constexpr std::size_t kRecordHeaderSize = 16;
+
+std::optional<engine::AesCbc> CreateRijndael(engine::AesCbc::Direction direction, std::string_view password,
+                                             const EncryptUtility::Salt& salt, const EncryptUtility::Iv& iv) {
+  auto key = engine::Pbkdf1::DeriveSha256(
+      password, std::string_view(reinterpret_cast<const char*>(salt.data()), salt.size()));
+  if (!key) return std::nullopt;
+  return engine::AesCbc::Create(direction, *key, iv);
+}
+
+void PutLittleEndian(std::string& out, std::uint64_t value) {
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
+}
+
+std::uint64_t GetLittleEndian(std::string_view in) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[i])) << (8 * i);
+  return value;
+}
+
+// Deciphers the source on demand, holding at most one chunk of it at a time.
+class DecipherReader {
+ public:
+  DecipherReader(std::istream& source, engine::AesCbc& cipher) : mSource(source), mCipher(cipher), mChunk(EncryptUtility::BUFFER_SIZE) {}
+
+  // Up to `count` deciphered bytes; fewer only when the data has ended or failed (see Failed).
+  std::string_view Read(std::size_t count) {
+    while (mPending.size() - mOffset < count && !mEnded) Refill();
+    std::size_t available = std::min(count, mPending.size() - mOffset);
+    std::string_view out(mPending.data() + mOffset, available);
+    mOffset += available;
+    return out;
+  }
+
+  // True once the whole source is consumed, its padding verified and no byte is left over.
+  bool AtCleanEnd() {
+    while (!mEnded) Refill();
+    return !mFailed && mOffset == mPending.size();
+  }
+
+  bool Failed() const { return mFailed; }
+
+ private:
+  void Refill() {
+    mPending.erase(0, mOffset);
+    mOffset = 0;
+    mSource.read(mChunk.data(), static_cast<std::streamsize>(mChunk.size()));
+    auto got = static_cast<std::size_t>(mSource.gcount());
+    if (mSource.bad()) return Fail();
+    if (got > 0 && !mCipher.Update(std::string_view(mChunk.data(), got), mPending)) return Fail();
+    if (got < mChunk.size()) {
+      mEnded = true;
+      if (!mCipher.Final(mPending)) Fail();
+    }
+  }
+  void Fail() {
+    mFailed = true;
+    mEnded = true;
+  }
+
+  std::istream& mSource;
+  engine::AesCbc& mCipher;
+  std::vector<char> mChunk;
+  std::string mPending;
+  std::size_t mOffset = 0;
+  bool mEnded = false;
+  bool mFailed = false;
+};
+
+bool ReadExact(std::istream& source, std::uint8_t* out, std::size_t count) {
+  source.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(count));
+  return static_cast<std::size_t>(source.gcount()) == count;
+}
+
+}  // namespace
+
+bool EncryptUtility::SHA_Encrypt(std::istream& source, std::ostream& destination, std::string_view password) {
+  Iv iv;
+  Salt salt;
+  if (!engine::SecureRandom::Fill(iv) || !engine::SecureRandom::Fill(salt)) return false;
+  return SHA_Encrypt(source, destination, password, iv, salt);
+}
+
+bool EncryptUtility::SHA_Encrypt(std::istream& source, std::ostream& destination, std::string_view password,
+                                 const Iv& iv, const Salt& salt) {
+  std::streampos start = source.tellg();
+  source.seekg(0, std::ios::end);
+  std::streampos end = source.tellg();
+  source.seekg(start);
+  if (start < 0 || end < start || !source) return false;
+  auto length = static_cast<std::int64_t>(end - start);
+
+  auto cipher = CreateRijndael(engine::AesCbc::Direction::Encrypt, password, salt, iv);
+  auto hash = engine::Digest::Create(engine::Digest::Algorithm::Sha256);
+  if (!cipher || !hash) return false;
+
+  destination.write(reinterpret_cast<const char*>(iv.data()), iv.size());
+  destination.write(reinterpret_cast<const char*>(salt.data()), salt.size());
+
+  std::string header;
+  PutLittleEndian(header, static_cast<std::uint64_t>(length));
+  PutLittleEndian(header, FC_TAG);
+  std::string out;
+  if (!cipher->Update(header, out)) return false;
+
+  std::vector<char> buffer(BUFFER_SIZE);
+  std::int64_t written = 0;
+  while (true) {
+    source.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    auto got = static_cast<std::size_t>(source.gcount());
+    if (source.bad()) return false;
+    if (got == 0) break;
+    std::string_view chunk(buffer.data(), got);
+    if (!cipher->Update(chunk, out) || !hash->Update(chunk)) return false;
+    destination.write(out.data(), static_cast<std::streamsize>(out.size()));
+    out.clear();
+    written += static_cast<std::int64_t>(got);
+  }
+  // The length went into the header up front; a source that changed meanwhile is a failure.
+  if (written != length) return false;
+  std::optional<std::string> digest = hash->Final();
+  if (!digest || !cipher->Update(*digest, out) || !cipher->Final(out)) return false;
+  destination.write(out.data(), static_cast<std::streamsize>(out.size()));
+  destination.flush();
+  return static_cast<bool>(destination);
+}
+
+EncryptUtility::Error EncryptUtility::SHA_Dencrypt(std::istream& source, std::ostream& destination,
+                                                   std::string_view password) {
+  Iv iv;
+  Salt salt;
+  if (!ReadExact(source, iv.data(), iv.size()) || !ReadExact(source, salt.data(), salt.size())) {
+    return Error::InvalidFile;
+  }
+  auto cipher = CreateRijndael(engine::AesCbc::Direction::Decrypt, password, salt, iv);
+  auto hash = engine::Digest::Create(engine::Digest::Algorithm::Sha256);
+  if (!cipher || !hash) return Error::InvalidFile;
+
+  DecipherReader reader(source, *cipher);
+  std::string_view header = reader.Read(kRecordHeaderSize);
+  if (header.size() != kRecordHeaderSize) return Error::InvalidFile;
+  auto storedLength = static_cast<std::int64_t>(GetLittleEndian(header));
+  if (GetLittleEndian(header.substr(8)) != FC_TAG) return Error::InvalidFile;
+
+  // The stored length only bounds the loop; memory stays one chunk whatever it claims.
+  std::int64_t total = 0;
+  std::int64_t remaining = std::max<std::int64_t>(storedLength, 0);
+  while (remaining > 0) {
+    auto want = static_cast<std::size_t>(std::min<std::int64_t>(remaining, BUFFER_SIZE));
+    std::string_view chunk = reader.Read(want);
+    destination.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    if (!destination || !hash->Update(chunk)) return Error::InvalidFile;
+    total += static_cast<std::int64_t>(chunk.size());
+    if (chunk.size() < want) return Error::InvalidFile;
+    remaining -= static_cast<std::int64_t>(want);
+  }
+  destination.flush();
+
+  std::optional<std::string> computed = hash->Final();
+  std::string_view stored = reader.Read(kDigestSize);
+  if (!computed || stored.size() != kDigestSize || stored != *computed) return Error::InvalidFile;
+  if (!reader.AtCleanEnd()) return Error::InvalidFile;
+  return total == storedLength ? Error::OK : Error::InvalidSize;
+}
+
+bool EncryptUtility::SHA_Encrypt(const std::filesystem::path& input, const std::filesystem::path& output,
+                                 std::string_view password) {
+  std::ifstream in(input, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream sealed;
+  return SHA_Encrypt(in, sealed, password) && engine::files::WriteAtomic(output, sealed.view());
+}
+
+EncryptUtility::Error EncryptUtility::SHA_Dencrypt(const std::filesystem::path& input,
+                                                   const std::filesystem::path& output, std::string_view password) {
+  std::ifstream in(input, std::ios::binary);
+  if (!in) return Error::InvalidFile;
+  std::ostringstream opened;
+  Error result = SHA_Dencrypt(in, opened, password);
+  if (result == Error::OK && !engine::files::WriteAtomic(output, opened.view())) return Error::InvalidFile;
+  return result;
+}
+
+std::string_view ErrorName(EncryptUtility::Error error) {
+  switch (error) {
+    case EncryptUtility::Error::OK:
+      return "OK";
+    case EncryptUtility::Error::InvalidFile:
+      return "InvalidFile";
+    case EncryptUtility::Error::InvalidSize:
+      return "InvalidSize";
+  }
+  return "InvalidFile";
+}
+
+}  // namespace vh

@@ -1,0 +1,46 @@
+#pragma once
+// The enciphered container: IV and salt in clear, then AES-256-CBC over
+// [length LE64][FC_TAG LE64][payload][SHA-256 of payload], key from PBKDF1-SHA256 of password and salt.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <string_view>
+
+#include "platform/crypto/AesCbc.h"
+
+namespace vh {
+
+class EncryptUtility {
+ public:
+  enum class Error : int { OK = 0, InvalidFile = 1, InvalidSize = 2 };
+
+  static constexpr std::uint64_t FC_TAG = 0x56482D434E54522AULL;
+  static constexpr std::size_t BUFFER_SIZE = 131072;
+  static constexpr std::size_t kIvSize = 16;
+  static constexpr std::size_t kSaltSize = 16;
+
+  using Iv = engine::AesCbc::Iv;
+  using Salt = std::array<std::uint8_t, kSaltSize>;
+
+  // Writes the source (from its position to its end) as a container with a fresh random IV
+  // and salt. False when the random source, the cipher or a stream failed.
+  static bool SHA_Encrypt(std::istream& source, std::ostream& destination, std::string_view password);
+  // The same with a given IV and salt, for reproducible files in tests.
+  static bool SHA_Encrypt(std::istream& source, std::ostream& destination, std::string_view password,
+                          const Iv& iv, const Salt& salt);
+  // Reads a container and writes its payload to the destination as it is deciphered: use the
+  // destination only after OK. Never throws; any damage or a wrong password gives InvalidFile.
+  static Error SHA_Dencrypt(std::istream& source, std::ostream& destination, std::string_view password);
+
+  // File forms; the output file is replaced atomically and only after the input was read whole.
+  static bool SHA_Encrypt(const std::filesystem::path& input, const std::filesystem::path& output,
+                          std::string_view password);
+  static Error SHA_Dencrypt(const std::filesystem::path& input, const std::filesystem::path& output,
+                            std::string_view password);
+};
+
+std::string_view ErrorName(EncryptUtility::Error error);
+
+}  // namespace vh

@@ -1,0 +1,49 @@
+#include "platform/crypto/Digest.h"
+
+#include <openssl/evp.h>
+
+namespace engine {
+namespace {
+
+const EVP_MD* MessageDigest(Digest::Algorithm algorithm) {
+  switch (algorithm) {
+    case Digest::Algorithm::Md5:
+      return EVP_md5();
+    case Digest::Algorithm::Sha1:
+      return EVP_sha1();
+    case Digest::Algorithm::Sha256:
+      return EVP_sha256();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Digest::ContextDeleter::operator()(void* context) const { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(context)); }
+
+std::optional<Digest> Digest::Create(Algorithm algorithm) {
+  EVP_MD_CTX* context = EVP_MD_CTX_new();
+  if (context == nullptr) return std::nullopt;
+  Digest digest(context);
+  if (EVP_DigestInit_ex(context, MessageDigest(algorithm), nullptr) != 1) return std::nullopt;
+  return digest;
+}
+
+std::optional<std::string> Digest::Compute(Algorithm algorithm, std::string_view data) {
+  std::optional<Digest> digest = Create(algorithm);
+  if (!digest || !digest->Update(data)) return std::nullopt;
+  return digest->Final();
+}
+
+bool Digest::Update(std::string_view data) {
+  return EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(mContext.get()), data.data(), data.size()) == 1;
+}
+
+std::optional<std::string> Digest::Final() {
+  unsigned char out[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(mContext.get()), out, &size) != 1) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(out), size);
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// MD5, SHA-1 and SHA-256, one-shot or fed in chunks. Digests are raw bytes; see HexText for text.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Digest {
+ public:
+  enum class Algorithm { Md5, Sha1, Sha256 };
+
+  static std::optional<Digest> Create(Algorithm algorithm);
+  static std::optional<std::string> Compute(Algorithm algorithm, std::string_view data);
+
+  bool Update(std::string_view data);
+  // The digest; the object is spent afterwards.
+  std::optional<std::string> Final();
+
+ private:
+  struct ContextDeleter {
+    void operator()(void* context) const;
+  };
+  explicit Digest(void* context) : mContext(context) {}
+  std::unique_ptr<void, ContextDeleter> mContext;
+};
+
+}  // namespace engine
