@@ -44,13 +44,7 @@ void Random::InitState(int seed) { Generator().Seed(static_cast<std::uint32_t>(s
 
 int Random::Range(int min, int max) { return IntFromRaw(Generator().Next(), min, max); }
 
-float Random::Range(float min, float max) {
-  float t = value();
-  // This form gives exactly min at 0 and exactly max at 1, and cannot overflow; the clamp
-  // catches a rounding step past either bound.
-  float result = (1.0f - t) * min + t * max;
-  return std::clamp(result, std::min(min, max), std::max(min, max));
-}
+float Random::Range(float min, float max) { return FloatFromRaw(Generator().Next(), min, max); }
 
 float Random::value() { return UnitFromRaw(Generator().Next()); }
 
@@ -64,6 +58,14 @@ int Random::IntFromRaw(std::uint32_t raw, int min, int max) {
 // 23 bits divide exactly into a float, so both 0 and 1 are reachable.
 float Random::UnitFromRaw(std::uint32_t raw) {
   return static_cast<float>(raw & kUnitBits) / static_cast<float>(kUnitBits);
+}
+
+float Random::FloatFromRaw(std::uint32_t raw, float min, float max) {
+  float t = UnitFromRaw(raw);
+  // This form gives exactly min at 0 and exactly max at 1, and cannot overflow; the clamp
+  // catches a rounding step past either bound.
+  float result = (1.0f - t) * min + t * max;
+  return std::clamp(result, std::min(min, max), std::max(min, max));
 }
 
 }  // namespace engine

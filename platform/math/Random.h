@@ -20,6 +20,7 @@ class Random {
   // How one raw 32-bit draw becomes a result; the draws above use these.
   static int IntFromRaw(std::uint32_t raw, int min, int max);
   static float UnitFromRaw(std::uint32_t raw);
+  static float FloatFromRaw(std::uint32_t raw, float min, float max);
 };
 
 }  // namespace engine
