@@ -1,0 +1,50 @@
+#include "platform/object/RectTransform.h"
+
+namespace engine {
+
+Rect RectTransform::ParentRect() const {
+  if (auto* up = dynamic_cast<RectTransform*>(parent())) return up->rect();
+  return {0, 0, 0, 0};
+}
+
+Rect RectTransform::rect() const {
+  Vector2 parentSize = mRootSize;
+  if (auto* up = dynamic_cast<RectTransform*>(parent())) parentSize = up->rect().size();
+  Vector2 size = Vector2::Scale(parentSize, mAnchorMax - mAnchorMin) + mSizeDelta;
+  return {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
+  Vector2 anchor = mAnchorMin + Vector2::Scale(mAnchorMax - mAnchorMin, mPivot);
+  return parentRect.position() + Vector2::Scale(parentRect.size(), anchor);
+}
+
+Vector3 RectTransform::localPosition() const {
+  Vector2 p = AnchorReference(ParentRect()) + mAnchoredPosition;
+  return {p.x, p.y, mLocalZ};
+}
+
+void RectTransform::SetLocalPosition(Vector3 value) {
+  mAnchoredPosition = Vector2{value.x, value.y} - AnchorReference(ParentRect());
+  mLocalZ = value.z;
+}
+
+Vector2 RectTransform::offsetMin() const { return mAnchoredPosition - Vector2::Scale(mSizeDelta, mPivot); }
+
+Vector2 RectTransform::offsetMax() const {
+  return mAnchoredPosition + Vector2::Scale(mSizeDelta, Vector2::one() - mPivot);
+}
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+  Vector2 offset = value - offsetMin();
+  mSizeDelta -= offset;
+  mAnchoredPosition += Vector2::Scale(offset, Vector2::one() - mPivot);
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+  Vector2 offset = value - offsetMax();
+  mSizeDelta += offset;
+  mAnchoredPosition += Vector2::Scale(offset, mPivot);
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "tests/support/TestGame.h"
+
+#include <cmath>
+
+namespace vhtest {
+
+TestGame::TestGame() {
+  auto clock = std::make_unique<engine::ManualClockSource>();
+  mClock = clock.get();
+  mRuntime = std::make_unique<engine::Runtime>(std::move(clock));
+}
+
+TestGame::~TestGame() = default;
+
+void TestGame::Step(double dt) {
+  mClock->Advance(dt);
+  mRuntime->Frame();
+}
+
+void TestGame::StepFrames(int count, double dt) {
+  for (int i = 0; i < count; ++i) Step(dt);
+}
+
+void TestGame::StepSeconds(double seconds, double dt) {
+  int frames = static_cast<int>(std::ceil(seconds / dt - 1e-9));
+  StepFrames(frames, dt);
+}
+
+}  // namespace vhtest
