@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vh {
+
+class IApplicationEvent {
+ public:
+  virtual ~IApplicationEvent() = default;
+  virtual void ApplicationPause() = 0;
+  virtual void ApplicationResume() = 0;
+};
+
+}  // namespace vh
