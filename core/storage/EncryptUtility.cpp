@@ -159,10 +159,12 @@ EncryptUtility::Error EncryptUtility::SHA_Dencrypt(std::istream& source, std::os
   if (header.size() != kRecordHeaderSize) return Error::InvalidFile;
   auto storedLength = static_cast<std::int64_t>(GetLittleEndian(header));
   if (GetLittleEndian(header.substr(8)) != FC_TAG) return Error::InvalidFile;
+  // A negative length can only come from damage; over an empty payload the digest would agree.
+  if (storedLength < 0) return Error::InvalidFile;
 
   // The stored length only bounds the loop; memory stays one chunk whatever it claims.
   std::int64_t total = 0;
-  std::int64_t remaining = std::max<std::int64_t>(storedLength, 0);
+  std::int64_t remaining = storedLength;
   while (remaining > 0) {
     auto want = static_cast<std::size_t>(std::min<std::int64_t>(remaining, BUFFER_SIZE));
     std::string_view chunk = reader.Read(want);
