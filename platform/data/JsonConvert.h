@@ -1,0 +1,285 @@
+#pragma once
+// Conversions between C++ values and JsonData, one specialisation per kind of value: integers
+// of every width, float and double, bool, texts, optional values, sequences, maps keyed by
+// text or integer, JsonData itself and records that list their members (JsonMembers.h).
+// Reading never defaults a value silently: a JSON value of the wrong type is an error.
+#include <charconv>
+#include <concepts>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+#include "platform/data/JsonData.h"
+#include "platform/data/JsonMembers.h"
+
+namespace engine {
+
+// Where reading stopped and why.
+struct JsonMapError {
+  std::string path;
+  std::string message;
+
+  bool Fail(std::string_view expected, const JsonData& found) {
+    message = "expected " + std::string(expected) + ", found " + std::string(JsonTypeName(found.GetJsonType()));
+    return false;
+  }
+  // Called on the way out of a failed member, so the path reads from the root down.
+  void Enter(std::string_view segment) {
+    if (!path.empty() && path.front() != '[') path.insert(path.begin(), '.');
+    path.insert(0, segment);
+  }
+  std::string Text() const { return path.empty() ? message : path + ": " + message; }
+
+  static std::string_view JsonTypeName(JsonType type) {
+    switch (type) {
+      case JsonType::Object: return "object";
+      case JsonType::Array: return "array";
+      case JsonType::String: return "string";
+      case JsonType::Integer: return "integer";
+      case JsonType::Double: return "number";
+      case JsonType::Boolean: return "boolean";
+      default: return "null";
+    }
+  }
+};
+
+template <class T>
+struct JsonConvert;
+
+template <std::integral T>
+  requires(!std::same_as<T, bool>)
+struct JsonConvert<T> {
+  static JsonData Write(T value) { return JsonData(value); }
+  // Every integer is held as 64 bits; a narrower field takes the low bits.
+  static bool Read(const JsonData& in, T& out, JsonMapError& error) {
+    if (!in.IsInteger()) return error.Fail("an integer", in);
+    out = static_cast<T>(in.GetLong());
+    return true;
+  }
+};
+
+template <std::floating_point T>
+struct JsonConvert<T> {
+  static JsonData Write(T value) {
+    if constexpr (std::same_as<T, float>) {
+      // The float's own shortest text, so 0.1f is written as 0.1 and reads back the same.
+      char buffer[32];
+      auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+      double wide = value;
+      std::from_chars(buffer, written.ptr, wide);
+      return JsonData(wide);
+    } else {
+      return JsonData(static_cast<double>(value));
+    }
+  }
+  static bool Read(const JsonData& in, T& out, JsonMapError& error) {
+    if (!in.IsDouble() && !in.IsInteger()) return error.Fail("a number", in);
+    out = static_cast<T>(in.GetDouble());
+    return true;
+  }
+};
+
+template <>
+struct JsonConvert<bool> {
+  static JsonData Write(bool value) { return JsonData(value); }
+  static bool Read(const JsonData& in, bool& out, JsonMapError& error) {
+    if (!in.IsBoolean()) return error.Fail("a boolean", in);
+    out = in.GetBoolean();
+    return true;
+  }
+};
+
+template <>
+struct JsonConvert<std::string> {
+  static JsonData Write(const std::string& value) { return JsonData(value); }
+  // Null reads as an empty text; a field that must tell them apart is an optional text.
+  static bool Read(const JsonData& in, std::string& out, JsonMapError& error) {
+    if (in.IsNull()) {
+      out.clear();
+      return true;
+    }
+    if (!in.IsString()) return error.Fail("a string", in);
+    out = in.GetString();
+    return true;
+  }
+};
+
+template <>
+struct JsonConvert<JsonData> {
+  static JsonData Write(const JsonData& value) { return value; }
+  static bool Read(const JsonData& in, JsonData& out, JsonMapError&) {
+    out = in;
+    return true;
+  }
+};
+
+template <class T>
+struct JsonConvert<std::optional<T>> {
+  static JsonData Write(const std::optional<T>& value) { return value ? JsonConvert<T>::Write(*value) : JsonData(); }
+  static bool Read(const JsonData& in, std::optional<T>& out, JsonMapError& error) {
+    if (in.IsNull()) {
+      out.reset();
+      return true;
+    }
+    T value{};
+    if (!JsonConvert<T>::Read(in, value, error)) return false;
+    out = std::move(value);
+    return true;
+  }
+};
+
+template <class T>
+concept JsonSequence = requires(T sequence, typename T::value_type value) {
+  sequence.push_back(value);
+  sequence.clear();
+} && !std::same_as<T, std::string>;
+
+template <JsonSequence T>
+struct JsonConvert<T> {
+  using Element = typename T::value_type;
+  static JsonData Write(const T& sequence) {
+    JsonData array = JsonData::NewArray();
+    for (const Element& element : sequence) array.Add(JsonConvert<Element>::Write(element));
+    return array;
+  }
+  // Null reads as empty.
+  static bool Read(const JsonData& in, T& out, JsonMapError& error) {
+    out.clear();
+    if (in.IsNull()) return true;
+    if (!in.IsArray()) return error.Fail("an array", in);
+    for (std::size_t i = 0; i < in.Count(); ++i) {
+      Element element{};
+      if (!JsonConvert<Element>::Read(in.At(i), element, error)) {
+        error.Enter("[" + std::to_string(i) + "]");
+        return false;
+      }
+      out.push_back(std::move(element));
+    }
+    return true;
+  }
+};
+
+template <class T>
+concept JsonMap = requires(T map, typename T::key_type key) {
+  typename T::mapped_type;
+  map[key];
+  map.clear();
+} && (std::same_as<typename T::key_type, std::string> ||
+      (std::integral<typename T::key_type> && !std::same_as<typename T::key_type, bool>));
+
+// Member names are the keys as text; integer keys are written in decimal.
+template <JsonMap T>
+struct JsonConvert<T> {
+  using Key = typename T::key_type;
+  using Mapped = typename T::mapped_type;
+  static JsonData Write(const T& map) {
+    JsonData object = JsonData::NewObject();
+    for (const auto& [key, value] : map) {
+      if constexpr (std::same_as<Key, std::string>) {
+        object.Set(key, JsonConvert<Mapped>::Write(value));
+      } else {
+        object.Set(std::to_string(key), JsonConvert<Mapped>::Write(value));
+      }
+    }
+    return object;
+  }
+  // Null reads as empty.
+  static bool Read(const JsonData& in, T& out, JsonMapError& error) {
+    out.clear();
+    if (in.IsNull()) return true;
+    if (!in.IsObject()) return error.Fail("an object", in);
+    for (std::size_t i = 0; i < in.Count(); ++i) {
+      const std::string& name = in.KeyAt(i);
+      Key key{};
+      if constexpr (std::same_as<Key, std::string>) {
+        key = name;
+      } else {
+        auto [end, failure] = std::from_chars(name.data(), name.data() + name.size(), key);
+        if (name.empty() || failure != std::errc() || end != name.data() + name.size()) {
+          error.message = "member name is not a number in range";
+          error.Enter(name);
+          return false;
+        }
+      }
+      Mapped value{};
+      if (!JsonConvert<Mapped>::Read(in.At(i), value, error)) {
+        error.Enter(name);
+        return false;
+      }
+      out[key] = std::move(value);
+    }
+    return true;
+  }
+};
+
+template <JsonRecord T>
+struct JsonConvert<T> {
+  static JsonData Write(const T& record) {
+    JsonData object = JsonData::NewObject();
+    std::apply(
+        [&](const auto&... members) {
+          (WriteMember<true>(members, record, object), ...);
+          (WriteMember<false>(members, record, object), ...);
+        },
+        T::JsonMembers());
+    return object;
+  }
+
+  // Members the record does not list are ignored; absent ones keep the constructor's value.
+  static bool Read(const JsonData& in, T& out, JsonMapError& error) {
+    if (in.IsNull()) return true;
+    if (!in.IsObject()) return error.Fail("an object", in);
+    return std::apply([&](const auto&... members) { return (ReadMember(members, in, out, error) && ...); },
+                      T::JsonMembers());
+  }
+
+ private:
+  template <bool Properties, class Owner, class Value>
+  static void WriteMember(const JsonFieldMember<Owner, Value>& member, const T& record, JsonData& object) {
+    if constexpr (!Properties) {
+      if (member.flags != JsonFlags::Skip) object.Set(member.name, JsonConvert<Value>::Write(record.*member.field));
+    }
+  }
+
+  template <bool Properties, class Owner, class Value, class Setter>
+  static void WriteMember(const JsonPropertyMember<Owner, Value, Setter>& member, const T& record, JsonData& object) {
+    if constexpr (Properties) {
+      using Plain = std::remove_cvref_t<Value>;
+      if (member.flags != JsonFlags::Skip) object.Set(member.name, JsonConvert<Plain>::Write((record.*member.getter)()));
+    }
+  }
+
+  template <class Owner, class Value>
+  static bool ReadMember(const JsonFieldMember<Owner, Value>& member, const JsonData& in, T& record,
+                         JsonMapError& error) {
+    if (member.flags == JsonFlags::Skip) return true;
+    const JsonData* value = in.Find(member.name);
+    if (!value) return true;
+    if (JsonConvert<Value>::Read(*value, record.*member.field, error)) return true;
+    error.Enter(member.name);
+    return false;
+  }
+
+  template <class Owner, class Value, class Setter>
+  static bool ReadMember(const JsonPropertyMember<Owner, Value, Setter>& member, const JsonData& in, T& record,
+                         JsonMapError& error) {
+    if constexpr (std::is_null_pointer_v<Setter>) {
+      return true;  // read-only: the member is read and discarded
+    } else {
+      if (member.flags == JsonFlags::Skip) return true;
+      const JsonData* value = in.Find(member.name);
+      if (!value) return true;
+      std::remove_cvref_t<Value> read{};
+      if (!JsonConvert<std::remove_cvref_t<Value>>::Read(*value, read, error)) {
+        error.Enter(member.name);
+        return false;
+      }
+      (record.*member.setter)(std::move(read));
+      return true;
+    }
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Maps values to JSON text and back through JsonConvert: records, maps, sequences and plain
+// values. Output is compact, with no spaces.
+#include <string>
+#include <string_view>
+
+#include "platform/data/JsonConvert.h"
+
+namespace engine {
+
+class JsonMapper {
+ public:
+  template <class T>
+  static JsonData ToJsonData(const T& value) {
+    return JsonConvert<T>::Write(value);
+  }
+
+  template <class T>
+  static std::string ToJson(const T& value) {
+    return ToJsonData(value).ToJson();
+  }
+
+  // A new T made by its default constructor, then filled from the tree.
+  template <class T>
+  static JsonResult<T> FromJsonData(const JsonData& data) {
+    T value{};
+    JsonMapError error;
+    if (!JsonConvert<T>::Read(data, value, error)) return {std::nullopt, error.Text()};
+    return {std::move(value), {}};
+  }
+
+  template <class T>
+  static JsonResult<T> ToObject(std::string_view json) {
+    JsonResult<JsonData> parsed = JsonData::Parse(json);
+    if (!parsed.Ok()) return {std::nullopt, parsed.error};
+    return FromJsonData<T>(*parsed.value);
+  }
+};
+
+}  // namespace engine
