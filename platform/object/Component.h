@@ -61,6 +61,7 @@ class Component : public Object {
   bool mStarted = false;
   bool mInEnabledState = false;  // OnEnable ran and OnDisable has not yet
   bool mDestroyQueued = false;
+  bool mTornDown = false;
   bool mWantsUpdate = true;
   bool mWantsLateUpdate = true;
   int mUpdateSlot = -1;

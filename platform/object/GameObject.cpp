@@ -55,12 +55,24 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::RefreshActiveInHierarchy() {
+  // The whole subtree takes its new state first, so hooks see it settled (a parent's Awake
+  // finds its children active).
+  std::vector<Ref<GameObject>> changed;
+  CollectActiveChanges(changed);
+  for (auto& ref : changed) {
+    GameObject* object = ref.get();
+    if (!object) continue;
+    if (object->mActiveInHierarchy) object->Activate();
+    else object->Deactivate();
+  }
+}
+
+void GameObject::CollectActiveChanges(std::vector<Ref<GameObject>>& changed) {
   bool now = mActiveSelf && (!mParent || mParent->mActiveInHierarchy);
   if (now == mActiveInHierarchy) return;
   mActiveInHierarchy = now;
-  if (now) Activate();
-  else Deactivate();
-  for (std::size_t i = 0; i < mChildren.size(); ++i) mChildren[i]->RefreshActiveInHierarchy();
+  changed.emplace_back(this);
+  for (auto& child : mChildren) child->CollectActiveChanges(changed);
 }
 
 void GameObject::Activate() {

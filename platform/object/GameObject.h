@@ -9,6 +9,7 @@
 
 #include "platform/object/Component.h"
 #include "platform/object/Object.h"
+#include "platform/object/Ref.h"
 #include "platform/object/Transform.h"
 
 namespace engine {
@@ -108,6 +109,7 @@ class GameObject final : public Object {
 
   void Attach(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy();
+  void CollectActiveChanges(std::vector<Ref<GameObject>>& changed);
   void Activate();
   void Deactivate();
   template <class T>

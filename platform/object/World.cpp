@@ -170,17 +170,34 @@ void World::FlushDestroys() {
 }
 
 void World::TearDown(GameObject* object) {
-  for (std::size_t i = 0; i < object->mChildren.size(); ++i) TearDown(object->mChildren[i].get());
-  for (std::size_t i = 0; i < object->mComponents.size(); ++i) TearDown(object->mComponents[i].get());
-  object->mDestroyQueued = true;
-  object->MarkDead();
+  // Every hook of the subtree runs before anything in it reads as destroyed, so an OnDestroy
+  // can still reach the rest of the objects going down with it.
+  RunTeardownHooks(object);
+  MarkDead(object);
 }
 
-void World::TearDown(Component* c) {
-  if (!c->IsAlive()) return;
+void World::RunTeardownHooks(GameObject* object) {
+  object->mDestroyQueued = true;
+  for (std::size_t i = 0; i < object->mChildren.size(); ++i) RunTeardownHooks(object->mChildren[i].get());
+  for (std::size_t i = 0; i < object->mComponents.size(); ++i) RunTeardownHooks(object->mComponents[i].get());
+}
+
+void World::RunTeardownHooks(Component* c) {
+  if (!c->IsAlive() || c->mTornDown) return;
+  c->mTornDown = true;
   c->mDestroyQueued = true;
   if (c->mInEnabledState) LeaveEnabledState(c);
   if (c->mAwoken) detail::CallHook([c] { c->OnDestroy(); });
+}
+
+void World::MarkDead(GameObject* object) {
+  for (std::size_t i = 0; i < object->mChildren.size(); ++i) MarkDead(object->mChildren[i].get());
+  for (std::size_t i = 0; i < object->mComponents.size(); ++i) object->mComponents[i]->MarkDead();
+  object->Object::MarkDead();
+}
+
+void World::TearDown(Component* c) {
+  RunTeardownHooks(c);
   c->MarkDead();
 }
 

@@ -55,6 +55,9 @@ class World {
   void AddToUpdateLists(Component* component);
   void TearDown(GameObject* object);
   void TearDown(Component* component);
+  void RunTeardownHooks(GameObject* object);
+  void RunTeardownHooks(Component* component);
+  void MarkDead(GameObject* object);
   void FreeGameObject(GameObject* object);
   void FreeComponent(Component* component);
   std::vector<Component*> ActiveComponents() const;

@@ -161,3 +161,25 @@ TEST_F(LifecycleTest, ObjectsKeptOnLoadSurviveSceneChange) {
 }
 
 }  // namespace
+
+namespace {
+
+bool gChildAliveAtDestroy = false;
+
+class Releaser : public engine::Component {
+ public:
+  engine::Ref<Recorder> child;
+  void OnDestroy() override { gChildAliveAtDestroy = static_cast<bool>(child) && child->gameObject() != nullptr; }
+};
+
+TEST_F(LifecycleTest, ObjectsGoingDownTogetherAreStillReachableInOnDestroy) {
+  auto* parent = engine::GameObject::Create("p");
+  auto* releaser = parent->AddComponent<Releaser>();
+  releaser->child = engine::GameObject::Create("c", parent)->AddComponent<Recorder>("c");
+  engine::Ref<Releaser> weak(releaser);
+  game.world().DestroyImmediate(parent);
+  EXPECT_FALSE(weak);
+  EXPECT_TRUE(gChildAliveAtDestroy);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/World.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -91,7 +92,9 @@ TEST(ComponentQueries, ReparentingFollowsActiveFlagsAndSiblingOrder) {
   EXPECT_EQ(t.hidden->children().front().get(), t.y);
   t.hidden->SetActive(true);
   EXPECT_EQ(Tags(t.root->GetComponentsInChildren<ITagged>()), (std::vector<std::string>{"a", "b", "c", "e", "d", "f"}));
+  vhtest::LogCapture log;
   t.root->SetParent(t.y);  // a cycle is refused
+  EXPECT_TRUE(log.Contains("child of itself"));
   EXPECT_EQ(t.root->parent(), nullptr);
 }
 
