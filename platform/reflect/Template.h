@@ -1,0 +1,52 @@
+#pragma once
+// An object template loaded from JSON:
+//   {"name": "Door", "active": true,
+//    "transform": {"localPosition": [x, y, z], "localRotation": [x, y, z, w] or Euler [x, y, z],
+//                  "localScale": [x, y, z]},
+//    "rect": {"anchorMin": [x, y], "anchorMax": [x, y], "pivot": [x, y],
+//             "anchoredPosition": [x, y], "sizeDelta": [x, y]},        (present: a UI object)
+//    "components": [{"type": "Mover", "enabled": true, "fields": {"Speed": 2.5}}],
+//    "children": [ ...objects... ]}
+// Every key is optional. An unknown component type or a bad field is logged with the
+// template's name, the object's path and the field, and skipped; the rest still loads.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/reflect/Registry.h"
+#include "platform/reflect/TemplateNode.h"
+
+namespace engine {
+
+class Template {
+ public:
+  // Null (logged) when the text is not a JSON object.
+  static std::shared_ptr<const Template> Parse(std::string name, std::string_view jsonText,
+                                               const Registry& registry = Registry::Default());
+  static std::shared_ptr<const Template> FromJson(std::string name, const nlohmann::ordered_json& root,
+                                                  const Registry& registry = Registry::Default());
+
+  const std::string& name() const { return mName; }
+  const TemplateNode& root() const { return mRoot; }
+  const Registry& registry() const { return *mRegistry; }
+  std::size_t objectCount() const { return mObjectCount; }
+
+  Template(const Template&) = delete;
+  Template& operator=(const Template&) = delete;
+  ~Template();
+
+ private:
+  Template(std::string name, std::shared_ptr<const nlohmann::ordered_json> document, const Registry& registry);
+
+  std::string mName;
+  std::shared_ptr<const nlohmann::ordered_json> mDocument;  // field values point into it
+  const Registry* mRegistry;
+  TemplateNode mRoot;
+  std::size_t mObjectCount = 0;
+
+  friend class TemplateLoader;
+};
+
+}  // namespace engine
