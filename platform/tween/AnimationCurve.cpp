@@ -23,7 +23,9 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
 int AnimationCurve::AddKey(Keyframe key) {
   auto at = std::upper_bound(mKeys.begin(), mKeys.end(), key.time,
                              [](float t, const Keyframe& k) { return t < k.time; });
-  return static_cast<int>(mKeys.insert(at, key) - mKeys.begin());
+  auto index = at - mKeys.begin();
+  mKeys.insert(at, key);
+  return static_cast<int>(index);
 }
 
 float AnimationCurve::Evaluate(float time) const {
