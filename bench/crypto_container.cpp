@@ -1,5 +1,7 @@
 // Sealing and opening a 1 MiB container against bare AES-256-CBC plus SHA-256 over the same
 // bytes in the same run; the "ratio" counter is container time over bare time (goal: <= 1.2).
+// The container also derives its key (1000 SHA-256 rounds), which the bare pass does not:
+// BM_DeriveKey shows that share.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
@@ -9,11 +11,20 @@
 #include <string>
 
 #include "core/storage/EncryptUtility.h"
+#include "platform/crypto/Pbkdf1.h"
 
 namespace {
 
 constexpr std::size_t kPayloadSize = 1 << 20;
 constexpr const char* kPassword = "bench password";
+
+// A destination with room for the whole output, as the bare path has, so that neither side
+// pays for growing a buffer.
+std::ostringstream PresizedDestination(std::size_t size) {
+  std::string buffer;
+  buffer.reserve(size);
+  return std::ostringstream(std::move(buffer));
+}
 
 const std::string& Payload() {
   static const std::string payload = [] {
@@ -62,9 +73,11 @@ void RunAgainstBare(benchmark::State& state, bool encrypt, const std::string& ba
 }
 
 void BM_SealContainer(benchmark::State& state) {
-  RunAgainstBare(state, true, Payload(), [] {
-    std::istringstream in(Payload());
-    std::ostringstream out;
+  std::istringstream in(Payload());
+  RunAgainstBare(state, true, Payload(), [&in] {
+    in.clear();
+    in.seekg(0);  // callers rewind the source
+    std::ostringstream out = PresizedDestination(kPayloadSize + 128);
     benchmark::DoNotOptimize(vh::EncryptUtility::SHA_Encrypt(in, out, kPassword));
   });
 }
@@ -90,12 +103,19 @@ void BM_OpenContainer(benchmark::State& state) {
     EVP_CIPHER_CTX_free(ctx);
     bareCipher.resize(static_cast<std::size_t>(n1 + n2));
   }
-  RunAgainstBare(state, false, bareCipher, [&sealed] {
-    std::istringstream in(sealed);
-    std::ostringstream out;
+  std::istringstream in(sealed);
+  RunAgainstBare(state, false, bareCipher, [&in] {
+    in.clear();
+    in.seekg(0);
+    std::ostringstream out = PresizedDestination(kPayloadSize);
     benchmark::DoNotOptimize(vh::EncryptUtility::SHA_Dencrypt(in, out, kPassword));
   });
 }
 BENCHMARK(BM_OpenContainer)->Unit(benchmark::kMillisecond);
+
+void BM_DeriveKey(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(engine::Pbkdf1::DeriveSha256(kPassword, "0123456789abcdef"));
+}
+BENCHMARK(BM_DeriveKey)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,50 +36,68 @@ std::uint64_t GetLittleEndian(std::string_view in) {
   return value;
 }
 
-// Deciphers the source on demand, holding at most one chunk of it at a time.
+// Deciphers the source on demand, one chunk of it at a time.
 class DecipherReader {
  public:
-  DecipherReader(std::istream& source, engine::AesCbc& cipher) : mSource(source), mCipher(cipher), mChunk(EncryptUtility::BUFFER_SIZE) {}
+  DecipherReader(std::istream& source, engine::AesCbc& cipher)
+      : mSource(source),
+        mCipher(cipher),
+        mChunk(EncryptUtility::BUFFER_SIZE),
+        mPending(EncryptUtility::BUFFER_SIZE + 2 * engine::AesCbc::kBlockSize) {}
 
-  // Up to `count` deciphered bytes; fewer only when the data has ended or failed (see Failed).
-  std::string_view Read(std::size_t count) {
-    while (mPending.size() - mOffset < count && !mEnded) Refill();
-    std::size_t available = std::min(count, mPending.size() - mOffset);
+  // Up to `count` deciphered bytes, valid until the next call; empty once the data has ended.
+  std::string_view ReadSome(std::size_t count) {
+    while (mOffset == mPendingSize && !mEnded) Refill();
+    std::size_t available = std::min(count, mPendingSize - mOffset);
     std::string_view out(mPending.data() + mOffset, available);
     mOffset += available;
     return out;
   }
 
-  // True once the whole source is consumed, its padding verified and no byte is left over.
-  bool AtCleanEnd() {
-    while (!mEnded) Refill();
-    return !mFailed && mOffset == mPending.size();
+  // Exactly `count` bytes, or fewer when the data ends first.
+  std::string ReadExact(std::size_t count) {
+    std::string out;
+    while (out.size() < count) {
+      std::string_view piece = ReadSome(count - out.size());
+      if (piece.empty()) break;
+      out.append(piece);
+    }
+    return out;
   }
 
-  bool Failed() const { return mFailed; }
+  // True once the whole source is consumed, its padding verified and no byte is left over.
+  bool AtCleanEnd() { return ReadSome(1).empty() && !mFailed; }
 
  private:
   void Refill() {
-    mPending.erase(0, mOffset);
+    mPendingSize = 0;
     mOffset = 0;
     mSource.read(mChunk.data(), static_cast<std::streamsize>(mChunk.size()));
     auto got = static_cast<std::size_t>(mSource.gcount());
     if (mSource.bad()) return Fail();
-    if (got > 0 && !mCipher.Update(std::string_view(mChunk.data(), got), mPending)) return Fail();
+    std::optional<std::size_t> produced = mCipher.Update(std::string_view(mChunk.data(), got), mPending);
+    if (!produced) return Fail();
+    mPendingSize = *produced;
     if (got < mChunk.size()) {
       mEnded = true;
-      if (!mCipher.Final(mPending)) Fail();
+      std::optional<std::size_t> last = mCipher.Final(std::span<char>(mPending).subspan(mPendingSize));
+      if (!last) return Fail();
+      mPendingSize += *last;
     }
   }
   void Fail() {
     mFailed = true;
     mEnded = true;
+    mPendingSize = 0;
+    mOffset = 0;
   }
 
   std::istream& mSource;
   engine::AesCbc& mCipher;
   std::vector<char> mChunk;
-  std::string mPending;
+  // Room for one deciphered chunk plus the block held back from the previous one and the last.
+  std::vector<char> mPending;
+  std::size_t mPendingSize = 0;
   std::size_t mOffset = 0;
   bool mEnded = false;
   bool mFailed = false;
@@ -118,27 +136,29 @@ bool EncryptUtility::SHA_Encrypt(std::istream& source, std::ostream& destination
   std::string header;
   PutLittleEndian(header, static_cast<std::uint64_t>(length));
   PutLittleEndian(header, FC_TAG);
-  std::string out;
-  if (!cipher->Update(header, out)) return false;
+  std::vector<char> in(BUFFER_SIZE);
+  std::vector<char> out(BUFFER_SIZE + engine::AesCbc::kBlockSize);
+  auto emit = [&destination, &out](std::optional<std::size_t> produced) {
+    if (!produced) return false;
+    destination.write(out.data(), static_cast<std::streamsize>(*produced));
+    return static_cast<bool>(destination);
+  };
+  if (!emit(cipher->Update(header, out))) return false;
 
-  std::vector<char> buffer(BUFFER_SIZE);
   std::int64_t written = 0;
   while (true) {
-    source.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    source.read(in.data(), static_cast<std::streamsize>(in.size()));
     auto got = static_cast<std::size_t>(source.gcount());
     if (source.bad()) return false;
     if (got == 0) break;
-    std::string_view chunk(buffer.data(), got);
-    if (!cipher->Update(chunk, out) || !hash->Update(chunk)) return false;
-    destination.write(out.data(), static_cast<std::streamsize>(out.size()));
-    out.clear();
+    std::string_view chunk(in.data(), got);
+    if (!hash->Update(chunk) || !emit(cipher->Update(chunk, out))) return false;
     written += static_cast<std::int64_t>(got);
   }
   // The length went into the header up front; a source that changed meanwhile is a failure.
   if (written != length) return false;
   std::optional<std::string> digest = hash->Final();
-  if (!digest || !cipher->Update(*digest, out) || !cipher->Final(out)) return false;
-  destination.write(out.data(), static_cast<std::streamsize>(out.size()));
+  if (!digest || !emit(cipher->Update(*digest, out)) || !emit(cipher->Final(out))) return false;
   destination.flush();
   return static_cast<bool>(destination);
 }
@@ -155,32 +175,30 @@ EncryptUtility::Error EncryptUtility::SHA_Dencrypt(std::istream& source, std::os
   if (!cipher || !hash) return Error::InvalidFile;
 
   DecipherReader reader(source, *cipher);
-  std::string_view header = reader.Read(kRecordHeaderSize);
+  std::string header = reader.ReadExact(kRecordHeaderSize);
   if (header.size() != kRecordHeaderSize) return Error::InvalidFile;
   auto storedLength = static_cast<std::int64_t>(GetLittleEndian(header));
-  if (GetLittleEndian(header.substr(8)) != FC_TAG) return Error::InvalidFile;
+  if (GetLittleEndian(std::string_view(header).substr(8)) != FC_TAG) return Error::InvalidFile;
   // A negative length can only come from damage; over an empty payload the digest would agree.
   if (storedLength < 0) return Error::InvalidFile;
 
   // The stored length only bounds the loop; memory stays one chunk whatever it claims.
   std::int64_t total = 0;
-  std::int64_t remaining = storedLength;
-  while (remaining > 0) {
-    auto want = static_cast<std::size_t>(std::min<std::int64_t>(remaining, BUFFER_SIZE));
-    std::string_view chunk = reader.Read(want);
-    destination.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    if (!destination || !hash->Update(chunk)) return Error::InvalidFile;
-    total += static_cast<std::int64_t>(chunk.size());
-    if (chunk.size() < want) return Error::InvalidFile;
-    remaining -= static_cast<std::int64_t>(want);
+  while (total < storedLength) {
+    auto want = static_cast<std::size_t>(std::min<std::int64_t>(storedLength - total, BUFFER_SIZE));
+    std::string_view piece = reader.ReadSome(want);
+    if (piece.empty()) return Error::InvalidFile;  // the data ended before the stored length
+    destination.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    if (!destination || !hash->Update(piece)) return Error::InvalidFile;
+    total += static_cast<std::int64_t>(piece.size());
   }
   destination.flush();
 
   std::optional<std::string> computed = hash->Final();
-  std::string_view stored = reader.Read(kDigestSize);
-  if (!computed || stored.size() != kDigestSize || stored != *computed) return Error::InvalidFile;
+  std::string stored = reader.ReadExact(kDigestSize);
+  if (!computed || stored != *computed) return Error::InvalidFile;
   if (!reader.AtCleanEnd()) return Error::InvalidFile;
-  return total == storedLength ? Error::OK : Error::InvalidSize;
+  return Error::OK;
 }
 
 bool EncryptUtility::SHA_Encrypt(const std::filesystem::path& input, const std::filesystem::path& output,

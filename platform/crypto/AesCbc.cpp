@@ -21,33 +21,32 @@ std::optional<AesCbc> AesCbc::Create(Direction direction, const Key& key, const 
   return cipher;
 }
 
-bool AesCbc::Update(std::string_view input, std::string& output) {
+std::optional<std::size_t> AesCbc::Update(std::string_view input, std::span<char> output) {
   auto* context = static_cast<EVP_CIPHER_CTX*>(mContext.get());
+  if (output.size() < input.size() + kBlockSize) return std::nullopt;
+  std::size_t produced = 0;
   while (!input.empty()) {
     // EVP takes int lengths; keep each step well inside that.
     std::size_t step = std::min<std::size_t>(input.size(), 1u << 30);
-    std::size_t start = output.size();
-    output.resize(start + step + EVP_MAX_BLOCK_LENGTH);
     int written = 0;
-    if (EVP_CipherUpdate(context, reinterpret_cast<unsigned char*>(output.data() + start), &written,
+    if (EVP_CipherUpdate(context, reinterpret_cast<unsigned char*>(output.data() + produced), &written,
                          reinterpret_cast<const unsigned char*>(input.data()), static_cast<int>(step)) != 1) {
-      output.resize(start);
-      return false;
+      return std::nullopt;
     }
-    output.resize(start + static_cast<std::size_t>(written));
+    produced += static_cast<std::size_t>(written);
     input.remove_prefix(step);
   }
-  return true;
+  return produced;
 }
 
-bool AesCbc::Final(std::string& output) {
-  auto* context = static_cast<EVP_CIPHER_CTX*>(mContext.get());
-  std::size_t start = output.size();
-  output.resize(start + EVP_MAX_BLOCK_LENGTH);
+std::optional<std::size_t> AesCbc::Final(std::span<char> output) {
+  if (output.size() < kBlockSize) return std::nullopt;
   int written = 0;
-  bool ok = EVP_CipherFinal_ex(context, reinterpret_cast<unsigned char*>(output.data() + start), &written) == 1;
-  output.resize(start + (ok ? static_cast<std::size_t>(written) : 0));
-  return ok;
+  if (EVP_CipherFinal_ex(static_cast<EVP_CIPHER_CTX*>(mContext.get()), reinterpret_cast<unsigned char*>(output.data()),
+                         &written) != 1) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(written);
 }
 
 }  // namespace engine

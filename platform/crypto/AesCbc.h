@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -18,10 +18,15 @@ class AesCbc {
   // Nothing when the cipher cannot be set up.
   static std::optional<AesCbc> Create(Direction direction, const Key& key, const Iv& iv);
 
-  // Appends the output for this chunk; false on a cipher failure.
-  bool Update(std::string_view input, std::string& output);
-  // Appends the last block; when deciphering, false also when the padding does not verify.
-  bool Final(std::string& output);
+  // Room an output buffer needs beyond the input's size.
+  static constexpr std::size_t kBlockSize = 16;
+
+  // Writes this chunk's output (at most input.size() + kBlockSize bytes) into output and gives
+  // its size; nothing on a cipher failure or a buffer too small.
+  std::optional<std::size_t> Update(std::string_view input, std::span<char> output);
+  // Writes the last block (at most kBlockSize bytes); when deciphering, nothing also when the
+  // padding does not verify.
+  std::optional<std::size_t> Final(std::span<char> output);
 
  private:
   struct ContextDeleter {

@@ -5,14 +5,18 @@
 namespace engine {
 namespace {
 
+// Fetched once: an implicit fetch on every init would cost more than hashing a short block.
 const EVP_MD* MessageDigest(Digest::Algorithm algorithm) {
+  static EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  static EVP_MD* const sha1 = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+  static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
   switch (algorithm) {
     case Digest::Algorithm::Md5:
-      return EVP_md5();
+      return md5;
     case Digest::Algorithm::Sha1:
-      return EVP_sha1();
+      return sha1;
     case Digest::Algorithm::Sha256:
-      return EVP_sha256();
+      return sha256;
   }
   return nullptr;
 }
@@ -25,7 +29,8 @@ std::optional<Digest> Digest::Create(Algorithm algorithm) {
   EVP_MD_CTX* context = EVP_MD_CTX_new();
   if (context == nullptr) return std::nullopt;
   Digest digest(context);
-  if (EVP_DigestInit_ex(context, MessageDigest(algorithm), nullptr) != 1) return std::nullopt;
+  const EVP_MD* md = MessageDigest(algorithm);
+  if (md == nullptr || EVP_DigestInit_ex2(context, md, nullptr) != 1) return std::nullopt;
   return digest;
 }
 
@@ -38,6 +43,8 @@ std::optional<std::string> Digest::Compute(Algorithm algorithm, std::string_view
 bool Digest::Update(std::string_view data) {
   return EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(mContext.get()), data.data(), data.size()) == 1;
 }
+
+bool Digest::Reset() { return EVP_DigestInit_ex2(static_cast<EVP_MD_CTX*>(mContext.get()), nullptr, nullptr) == 1; }
 
 std::optional<std::string> Digest::Final() {
   unsigned char out[EVP_MAX_MD_SIZE];

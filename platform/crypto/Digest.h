@@ -15,8 +15,9 @@ class Digest {
   static std::optional<std::string> Compute(Algorithm algorithm, std::string_view data);
 
   bool Update(std::string_view data);
-  // The digest; the object is spent afterwards.
+  // The digest; Reset starts a new one of the same algorithm.
   std::optional<std::string> Final();
+  bool Reset();
 
  private:
   struct ContextDeleter {
