@@ -1,5 +1,7 @@
 #include "core/storage/EncryptUtility.h"
 
+#include <openssl/crypto.h>
+
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -9,7 +11,6 @@
 
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/Pbkdf1.h"
-#include "platform/crypto/SecureRandom.h"
 #include "platform/io/Files.h"
 
 namespace vh {
@@ -17,14 +18,6 @@ namespace {
 
 constexpr std::size_t kDigestSize = 32;
 constexpr std::size_t kRecordHeaderSize = 16;
-
-std::optional<engine::AesCbc> CreateRijndael(engine::AesCbc::Direction direction, std::string_view password,
-                                             const EncryptUtility::Salt& salt, const EncryptUtility::Iv& iv) {
-  auto key = engine::Pbkdf1::DeriveSha256(
-      password, std::string_view(reinterpret_cast<const char*>(salt.data()), salt.size()));
-  if (!key) return std::nullopt;
-  return engine::AesCbc::Create(direction, *key, iv);
-}
 
 void PutLittleEndian(std::string& out, std::uint64_t value) {
   for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
@@ -110,10 +103,22 @@ bool ReadExact(std::istream& source, std::uint8_t* out, std::size_t count) {
 
 }  // namespace
 
+std::optional<engine::AesCbc> EncryptUtility::CreateRijndael(std::string_view password, const Salt& salt,
+                                                             const Iv& iv, engine::AesCbc::Direction direction) {
+  auto key = engine::Pbkdf1::DeriveSha256(
+      password, std::string_view(reinterpret_cast<const char*>(salt.data()), salt.size()));
+  if (!key) return std::nullopt;
+  return engine::AesCbc::Create(direction, *key, iv);
+}
+
+bool EncryptUtility::CheckByteArrays(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
 bool EncryptUtility::SHA_Encrypt(std::istream& source, std::ostream& destination, std::string_view password) {
   Iv iv;
   Salt salt;
-  if (!engine::SecureRandom::Fill(iv) || !engine::SecureRandom::Fill(salt)) return false;
+  if (!GenerateRandomBytes(iv) || !GenerateRandomBytes(salt)) return false;
   return SHA_Encrypt(source, destination, password, iv, salt);
 }
 
@@ -126,7 +131,7 @@ bool EncryptUtility::SHA_Encrypt(std::istream& source, std::ostream& destination
   if (start < 0 || end < start || !source) return false;
   auto length = static_cast<std::int64_t>(end - start);
 
-  auto cipher = CreateRijndael(engine::AesCbc::Direction::Encrypt, password, salt, iv);
+  auto cipher = CreateRijndael(password, salt, iv, engine::AesCbc::Direction::Encrypt);
   auto hash = engine::Digest::Create(engine::Digest::Algorithm::Sha256);
   if (!cipher || !hash) return false;
 
@@ -170,7 +175,7 @@ EncryptUtility::Error EncryptUtility::SHA_Dencrypt(std::istream& source, std::os
   if (!ReadExact(source, iv.data(), iv.size()) || !ReadExact(source, salt.data(), salt.size())) {
     return Error::InvalidFile;
   }
-  auto cipher = CreateRijndael(engine::AesCbc::Direction::Decrypt, password, salt, iv);
+  auto cipher = CreateRijndael(password, salt, iv, engine::AesCbc::Direction::Decrypt);
   auto hash = engine::Digest::Create(engine::Digest::Algorithm::Sha256);
   if (!cipher || !hash) return Error::InvalidFile;
 
@@ -196,7 +201,7 @@ EncryptUtility::Error EncryptUtility::SHA_Dencrypt(std::istream& source, std::os
 
   std::optional<std::string> computed = hash->Final();
   std::string stored = reader.ReadExact(kDigestSize);
-  if (!computed || stored != *computed) return Error::InvalidFile;
+  if (!computed || !CheckByteArrays(stored, *computed)) return Error::InvalidFile;
   if (!reader.AtCleanEnd()) return Error::InvalidFile;
   return Error::OK;
 }

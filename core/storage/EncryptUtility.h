@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
 #include "platform/crypto/AesCbc.h"
+#include "platform/crypto/SecureRandom.h"
 
 namespace vh {
 
@@ -39,6 +41,17 @@ class EncryptUtility {
                           std::string_view password);
   static Error SHA_Dencrypt(const std::filesystem::path& input, const std::filesystem::path& output,
                             std::string_view password);
+
+  // AES-256-CBC with PKCS#7, the key derived from password and salt; nothing when set-up failed.
+  static std::optional<engine::AesCbc> CreateRijndael(std::string_view password, const Salt& salt, const Iv& iv,
+                                                      engine::AesCbc::Direction direction);
+  // Fills the array from the process-wide secure random source; false when it could not.
+  template <std::size_t N>
+  static bool GenerateRandomBytes(std::array<std::uint8_t, N>& out) {
+    return engine::SecureRandom::Fill(out);
+  }
+  // Same length and same bytes, compared in time that does not depend on where they differ.
+  static bool CheckByteArrays(std::string_view a, std::string_view b);
 };
 
 std::string_view ErrorName(EncryptUtility::Error error);

@@ -203,3 +203,14 @@ TEST(EncryptUtility, FileFormsRoundTripAndReportDamage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EncryptUtility, CheckByteArraysNeedsSameLengthAndBytes) {
+  EXPECT_TRUE(vh::EncryptUtility::CheckByteArrays("", ""));
+  EXPECT_TRUE(vh::EncryptUtility::CheckByteArrays("digest", "digest"));
+  EXPECT_FALSE(vh::EncryptUtility::CheckByteArrays("digest", "digesT"));
+  EXPECT_FALSE(vh::EncryptUtility::CheckByteArrays("digest", "diges"));
+}
+
+}  // namespace
