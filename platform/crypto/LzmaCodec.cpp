@@ -2,6 +2,7 @@
 
 #include <lzma.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -106,8 +107,10 @@ CodecResult LzmaCodec::Decompress(std::istream& source, std::ostream& destinatio
   options.lc = properties % 9;
   options.lp = (properties / 9) % 5;
   options.pb = properties / 45;
-  options.dict_size = std::max<std::uint32_t>(static_cast<std::uint32_t>(GetLittleEndian(header.data() + 1, 4)),
-                                              LZMA_DICT_SIZE_MIN);
+  // No match reaches further back than the output's length, so a larger dictionary (up to
+  // 4 GiB in a damaged header) would only be memory taken for nothing.
+  std::uint64_t dictionary = std::min<std::uint64_t>(GetLittleEndian(header.data() + 1, 4), static_cast<std::uint64_t>(size));
+  options.dict_size = static_cast<std::uint32_t>(std::max<std::uint64_t>(dictionary, LZMA_DICT_SIZE_MIN));
   options.ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;  // readers accept a stream with the marker too
   lzma_set_ext_size(options, static_cast<std::uint64_t>(size));
   std::array<lzma_filter, 2> filters{{{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}}};

@@ -128,6 +128,15 @@ TEST(LzmaCodec, StreamHasNoEndMarker) {
   EXPECT_EQ(out.substr(0, produced), input);
 }
 
+TEST(LzmaCodec, OversizedDictionaryInTheHeaderStillDecodes) {
+  std::string input = Sample(20000);
+  std::string packed = LzmaCompress(input).output;
+  packed.replace(1, 4, "\xff\xff\xff\xff");  // 4 GiB: must not be allocated
+  CodecRun unpacked = LzmaDecompress(packed);
+  ASSERT_EQ(unpacked.result, CodecResult::Ok);
+  EXPECT_EQ(unpacked.output, input);
+}
+
 TEST(LzmaCodec, CutOrBadHeaderIsAnError) {
   std::string packed = LzmaCompress(Sample(20000)).output;
   EXPECT_EQ(LzmaDecompress(packed.substr(0, 7)).result, CodecResult::TruncatedInput);
