@@ -1,0 +1,69 @@
+#pragma once
+// A canvas: the root of a tree of UI rects. A root canvas is sized to the screen (divided by
+// its scale factor) and placed over it (overlay) or in front of its camera; the canvas pass
+// of each frame lays it out and records its draw list.
+#include <vector>
+
+#include "platform/object/Delegate.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/CanvasDrawList.h"
+#include "platform/ui/UIBehaviour.h"
+
+namespace engine {
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public UIBehaviour {
+ public:
+  unsigned uiRoles() const override { return kUiRoleCanvas; }
+
+  RenderMode renderMode() const { return mRenderMode; }
+  void SetRenderMode(RenderMode mode) { mRenderMode = mode; }
+  Camera* worldCamera() const { return mWorldCamera.get(); }
+  void SetWorldCamera(Camera* camera) { mWorldCamera = camera; }
+  // Distance in front of the camera of a camera canvas.
+  float planeDistance() const { return mPlaneDistance; }
+  void SetPlaneDistance(float value) { mPlaneDistance = value; }
+  float scaleFactor() const { return mScaleFactor; }
+  void SetScaleFactor(float value);
+  float referencePixelsPerUnit() const { return mReferencePixelsPerUnit; }
+  void SetReferencePixelsPerUnit(float value) { mReferencePixelsPerUnit = value; }
+  // Root canvases draw and take hits in this order, higher on top.
+  int sortingOrder() const { return mSortingOrder; }
+  void SetSortingOrder(int value) { mSortingOrder = value; }
+
+  bool isRootCanvas() const;
+  Canvas* rootCanvas() const;
+  // The camera screen points go through: none for an overlay (or a camera canvas without camera).
+  Camera* eventCamera() const;
+  bool isOverlay() const { return eventCamera() == nullptr && mRenderMode != RenderMode::WorldSpace; }
+
+  // Of a root canvas, from the last canvas pass.
+  const CanvasDrawList& drawList() const { return mDrawList; }
+
+  // Enabled root canvases, in draw order: camera and world canvases first, then overlays, each by sorting order.
+  static std::vector<Canvas*> SortedRootCanvases();
+  // Runs the canvas pass now (scalers, layout, placement, draw lists).
+  static void ForceUpdateCanvases();
+  // Raised at the end of every canvas pass.
+  static Delegate<void()>& willRenderCanvases();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class CanvasUpdateRegistry;
+  void PlaceOnScreen();
+  void RebuildDrawList(std::vector<RectTransform*>& resized);
+
+  RenderMode mRenderMode = RenderMode::ScreenSpaceOverlay;
+  Ref<Camera> mWorldCamera;
+  float mPlaneDistance = 100.0f;
+  float mScaleFactor = 1.0f;
+  float mReferencePixelsPerUnit = 100.0f;
+  int mSortingOrder = 0;
+  CanvasDrawList mDrawList;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// A component that sets rect sizes and positions during the layout pass: groups place their
+// children, self controllers (fitters) size their own rect.
+namespace engine {
+
+class ILayoutController {
+ public:
+  virtual ~ILayoutController() = default;
+  virtual void SetLayoutHorizontal() = 0;
+  virtual void SetLayoutVertical() = 0;
+  // Groups also take part in the input pass before anything is set.
+  virtual void CalculateLayoutInputHorizontal() {}
+  virtual void CalculateLayoutInputVertical() {}
+};
+
+}  // namespace engine

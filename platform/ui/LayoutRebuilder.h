@@ -1,0 +1,31 @@
+#pragma once
+// The layout pass: every enabled layout controller (group or fitter) is run each frame, sizes
+// gathered from the deepest controllers up, then set from the top down; widths first, then
+// heights, since a height may depend on a width (wrapped text).
+#include <vector>
+
+namespace engine {
+
+class Component;
+class ILayoutController;
+class RectTransform;
+
+class LayoutRebuilder {
+ public:
+  static void Register(Component* component, ILayoutController* controller);
+  static void Unregister(Component* component);
+  static void RebuildAll();
+  // Runs the controllers inside one rect's subtree now (lists that size their content at once).
+  static void ForceRebuildLayoutImmediate(RectTransform* root);
+  static bool rebuilding();
+
+ private:
+  struct Entry {
+    Component* component;
+    ILayoutController* controller;
+  };
+  static void Run(std::vector<Entry>& entries);
+  static std::vector<Entry>& Controllers();
+};
+
+}  // namespace engine

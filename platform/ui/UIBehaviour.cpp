@@ -1,0 +1,10 @@
+#include "platform/ui/UIBehaviour.h"
+
+#include "platform/object/GameObject.h"
+#include "platform/object/RectTransform.h"
+
+namespace engine {
+
+RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(gameObject()->transform()); }
+
+}  // namespace engine

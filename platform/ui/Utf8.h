@@ -1,0 +1,12 @@
+#pragma once
+// UTF-8 to code points and back; a malformed byte reads as U+FFFD.
+#include <string>
+#include <string_view>
+
+namespace engine::utf8 {
+
+std::u32string Decode(std::string_view text);
+void Append(std::string& out, char32_t codePoint);
+std::string Encode(std::u32string_view text);
+
+}  // namespace engine::utf8
