@@ -1,0 +1,57 @@
+#pragma once
+// The one way the game talks HTTP: GET, POST and file downloads, each a task on this component
+// reporting through a ProgressCallback of the web request. It also moves the web transport on
+// once per frame, before the frame's updates.
+#include <map>
+#include <string>
+
+#include "core/async/ProgressCallback.h"
+#include "core/startup/IManagerBase.h"
+#include "core/startup/Singleton.h"
+#include "platform/loop/Task.h"
+#include "platform/net/WebRequest.h"
+
+namespace vh {
+
+inline constexpr const char* kNoInternet = "NoInternet";
+inline constexpr const char* kWebRequestError = "WebRequest get error:";
+inline constexpr const char* kWebRequestErrorUrl = " url:";
+inline constexpr const char* kWaitForHttpFailed = "Failed to WaitForHttpProgressCallback:";
+
+using HttpHeaders = std::map<std::string, std::string>;
+using WebRequestCallback = ProgressCallbackPtr<engine::WebRequestPtr>;
+
+class HttpManager : public Singleton<HttpManager>, public IManagerBase {
+ public:
+  static constexpr const char* ContentType_TextPlain = "text/plain";
+  static constexpr const char* ContentType_UrlEncoded = "application/x-www-form-urlencoded";
+  static constexpr const char* ContentType_FormData = "multipart/form-data";
+  static constexpr const char* ContentType_Json = "application/json";
+  static constexpr const char* ContentType_OctetStream = "application/octet-stream";
+
+  // A download slower than this for this long is ended, so a stalled server cannot hold the
+  // download queue for ever.
+  long DownloadLowSpeedLimit = 1;
+  long DownloadLowSpeedTime = 30;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Initial() override {}
+  void Release() override {}
+
+  // Time-outs in whole seconds, 0 for none; header may be null.
+  void HttpGet(const std::string& url, const HttpHeaders* header, WebRequestCallback cb, int timeout);
+  void HttpPost(const std::string& url, const std::string& contentType, std::string data, const HttpHeaders* header,
+                WebRequestCallback cb, int timeout);
+  void Download(const std::string& url, const std::string& path, WebRequestCallback cb);
+  static bool InternetReachable();
+
+ private:
+  void Send(engine::WebRequestPtr request, WebRequestCallback cb);
+  engine::Task ReportNoInternet(WebRequestCallback cb);
+  engine::Task RunRequest(engine::WebRequestPtr request, WebRequestCallback cb);
+
+  int mPollHook = 0;
+};
+
+}  // namespace vh
