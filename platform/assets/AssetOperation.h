@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Runtime;
+
 class AssetOperation : public WaitObject, public std::enable_shared_from_this<AssetOperation> {
  public:
   ~AssetOperation() override;
@@ -31,6 +33,7 @@ class AssetOperation : public WaitObject, public std::enable_shared_from_this<As
 
   bool mDone = false;
   float mProgress = 0.0f;
+  Runtime* mRuntime = nullptr;
   int mHookId = 0;
 };
 

@@ -31,8 +31,13 @@ class FieldReadContext {
   const Registry& registry() const { return *mRegistry; }
   IAssetResolver* assets() const { return mAssets; }
 
-  // Prefix of every error line, e.g. "Template 'Door', object 'Root/Knob', component 'Mover'".
-  void SetLocation(std::string where) { mWhere = std::move(where); }
+  // Names used in every error line: "Template 'Door', object 'Door/Knob', component 'Mover'"
+  // (source is the first part, "Template 'Door'"). The texts must outlive the read.
+  void SetLocation(std::string_view source, std::string_view objectPath, std::string_view componentName) {
+    mSource = source;
+    mObject = objectPath;
+    mComponent = componentName;
+  }
   void PushField(std::string_view name);
   void PopField();
   // "Inner.Items[2]"-style name of the field being read.
@@ -46,12 +51,16 @@ class FieldReadContext {
   // binder until the tree is built.
   bool DeferRef(std::string path, RefBinder bind);
   void SetPathCheck(PathCheck check) { mPathCheck = std::move(check); }
+  // While loading, values are only checked: assets are not resolved, references not kept.
+  bool checking() const { return static_cast<bool>(mPathCheck); }
   std::vector<PendingRef> TakePendingRefs() { return std::move(mPending); }
 
  private:
   const Registry* mRegistry;
   IAssetResolver* mAssets;
-  std::string mWhere;
+  std::string_view mSource;
+  std::string_view mObject;
+  std::string_view mComponent;
   std::vector<std::string> mFieldStack;
   PathCheck mPathCheck;
   std::vector<PendingRef> mPending;

@@ -1,0 +1,76 @@
+#include "platform/assets/ZipArchive.h"
+
+#include <zip.h>
+
+namespace engine {
+namespace {
+
+std::string ErrorText(zip_error_t* error) {
+  std::string text = zip_error_strerror(error);
+  zip_error_fini(error);
+  return text;
+}
+
+}  // namespace
+
+std::unique_ptr<ZipArchive> ZipArchive::Open(const std::string& bytes, std::string& error) {
+  zip_error_t zipError;
+  zip_error_init(&zipError);
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zipError);
+  if (!source) {
+    error = ErrorText(&zipError);
+    return nullptr;
+  }
+  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zipError);
+  if (!archive) {
+    zip_source_free(source);
+    error = ErrorText(&zipError);
+    return nullptr;
+  }
+  zip_error_fini(&zipError);
+  return std::unique_ptr<ZipArchive>(new ZipArchive(archive));
+}
+
+ZipArchive::~ZipArchive() { zip_discard(mArchive); }
+
+std::optional<std::uint64_t> ZipArchive::Size(std::string_view entry) const {
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat(mArchive, std::string(entry).c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+    return std::nullopt;
+  return stat.size;
+}
+
+std::optional<std::string> ZipArchive::Read(std::string_view entry, std::string& error) const {
+  auto size = Size(entry);
+  if (!size) {
+    error = "no entry '" + std::string(entry) + "' in the archive";
+    return std::nullopt;
+  }
+  if (*size > kMaxEntryBytes) {
+    error = "entry '" + std::string(entry) + "' is too large";
+    return std::nullopt;
+  }
+  zip_file_t* file = zip_fopen(mArchive, std::string(entry).c_str(), 0);
+  if (!file) {
+    error = zip_strerror(mArchive);
+    return std::nullopt;
+  }
+  std::string data(static_cast<std::size_t>(*size), '\0');
+  std::uint64_t done = 0;
+  while (done < *size) {
+    zip_int64_t n = zip_fread(file, data.data() + done, *size - done);
+    if (n <= 0) break;
+    done += static_cast<std::uint64_t>(n);
+  }
+  // Reading to the end is what makes libzip compare the checksum.
+  char extra = 0;
+  zip_int64_t tail = done == *size ? zip_fread(file, &extra, 1) : -1;
+  bool ok = done == *size && tail == 0;
+  if (!ok) error = std::string("entry '") + std::string(entry) + "' is damaged: " + zip_file_strerror(file);
+  zip_fclose(file);
+  if (!ok) return std::nullopt;
+  return data;
+}
+
+}  // namespace engine
