@@ -25,7 +25,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
-#include "platform/reflect/AnimationCurve.h"
+#include "platform/tween/AnimationCurve.h"
 #include "platform/reflect/AssetRef.h"
 #include "platform/reflect/FieldCopyContext.h"
 #include "platform/reflect/FieldReadContext.h"
