@@ -231,8 +231,10 @@ struct JsonConvert<T> {
   static bool Read(const JsonData& in, T& out, JsonMapError& error) {
     if (in.IsNull()) return true;
     if (!in.IsObject()) return error.Fail("an object", in);
-    return std::apply([&](const auto&... members) { return (ReadMember(members, in, out, error) && ...); },
-                      T::JsonMembers());
+    std::size_t cursor = 0;
+    return std::apply(
+        [&](const auto&... members) { return (ReadMember(members, in, cursor, out, error) && ...); },
+        T::JsonMembers());
   }
 
  private:
@@ -251,11 +253,25 @@ struct JsonConvert<T> {
     }
   }
 
+  // Text this mapper wrote lists the members in table order, so the search starts after the
+  // member found last.
+  static const JsonData* FindMember(const JsonData& in, std::string_view name, std::size_t& cursor) {
+    std::size_t count = in.Count();
+    for (std::size_t n = 0; n < count; ++n) {
+      std::size_t i = (cursor + n) % count;
+      if (in.KeyAt(i) == name) {
+        cursor = i + 1;
+        return &in.At(i);
+      }
+    }
+    return nullptr;
+  }
+
   template <class Owner, class Value>
-  static bool ReadMember(const JsonFieldMember<Owner, Value>& member, const JsonData& in, T& record,
-                         JsonMapError& error) {
+  static bool ReadMember(const JsonFieldMember<Owner, Value>& member, const JsonData& in, std::size_t& cursor,
+                         T& record, JsonMapError& error) {
     if (member.flags == JsonFlags::Skip) return true;
-    const JsonData* value = in.Find(member.name);
+    const JsonData* value = FindMember(in, member.name, cursor);
     if (!value) return true;
     if (JsonConvert<Value>::Read(*value, record.*member.field, error)) return true;
     error.Enter(member.name);
@@ -263,13 +279,13 @@ struct JsonConvert<T> {
   }
 
   template <class Owner, class Value, class Setter>
-  static bool ReadMember(const JsonPropertyMember<Owner, Value, Setter>& member, const JsonData& in, T& record,
-                         JsonMapError& error) {
+  static bool ReadMember(const JsonPropertyMember<Owner, Value, Setter>& member, const JsonData& in,
+                         std::size_t& cursor, T& record, JsonMapError& error) {
     if constexpr (std::is_null_pointer_v<Setter>) {
       return true;  // read-only: the member is read and discarded
     } else {
       if (member.flags == JsonFlags::Skip) return true;
-      const JsonData* value = in.Find(member.name);
+      const JsonData* value = FindMember(in, member.name, cursor);
       if (!value) return true;
       std::remove_cvref_t<Value> read{};
       if (!JsonConvert<std::remove_cvref_t<Value>>::Read(*value, read, error)) {

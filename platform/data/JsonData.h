@@ -88,7 +88,7 @@ class JsonData {
   // Compact JSON text. Unforced, it is the held text, made and held when there is none;
   // forced, it is always made afresh and held.
   const std::string& ToJson(bool force = false) const;
-  bool IsDirty() const { return !mHeldText.has_value(); }
+  bool IsDirty() const { return mHeldText == nullptr; }
   void ClearHeldText() { Changed(); }
 
  private:
@@ -112,7 +112,7 @@ class JsonData {
 
   JsonData* mParent = nullptr;
   Value mValue;
-  mutable std::optional<std::string> mHeldText;
+  mutable std::unique_ptr<std::string> mHeldText;  // a pointer keeps the node small
 };
 
 }  // namespace engine
