@@ -11,6 +11,8 @@ class ILayoutController {
   // Groups also take part in the input pass before anything is set.
   virtual void CalculateLayoutInputHorizontal() {}
   virtual void CalculateLayoutInputVertical() {}
+  // Fitters size their own rect; on one object they run before the group that places children.
+  virtual bool controlsOwnSize() const { return false; }
 };
 
 }  // namespace engine

@@ -57,9 +57,14 @@ void LayoutRebuilder::Run(std::vector<Entry>& entries) {
         horizontal ? e.controller->CalculateLayoutInputHorizontal() : e.controller->CalculateLayoutInputVertical();
       });
   };
+  auto topDown = byDepth;
+  std::stable_sort(topDown.begin(), topDown.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return a.second.controller->controlsOwnSize() && !b.second.controller->controlsOwnSize();
+  });
   auto sets = [&](bool horizontal) {
-    for (auto it = byDepth.rbegin(); it != byDepth.rend(); ++it)
-      detail::CallHook([&] { horizontal ? it->second.controller->SetLayoutHorizontal() : it->second.controller->SetLayoutVertical(); });
+    for (auto& [depth, e] : topDown)
+      detail::CallHook([&] { horizontal ? e.controller->SetLayoutHorizontal() : e.controller->SetLayoutVertical(); });
   };
   inputs(true);
   sets(true);

@@ -1,0 +1,37 @@
+#pragma once
+// Sizes set by hand for the layout group around an object; -1 = no preference.
+#include "platform/ui/ILayoutElement.h"
+#include "platform/ui/UIBehaviour.h"
+
+namespace engine {
+
+class LayoutElement : public UIBehaviour, public ILayoutElement {
+ public:
+  unsigned uiRoles() const override { return kUiRoleLayoutElement; }
+
+  bool ignoreLayout() const override { return mIgnoreLayout; }
+  void SetIgnoreLayout(bool value) { mIgnoreLayout = value; }
+  float minWidth() const override { return mMinWidth; }
+  void SetMinWidth(float value) { mMinWidth = value; }
+  float minHeight() const override { return mMinHeight; }
+  void SetMinHeight(float value) { mMinHeight = value; }
+  float preferredWidth() const override { return mPreferredWidth; }
+  void SetPreferredWidth(float value) { mPreferredWidth = value; }
+  float preferredHeight() const override { return mPreferredHeight; }
+  void SetPreferredHeight(float value) { mPreferredHeight = value; }
+  float flexibleWidth() const override { return mFlexibleWidth; }
+  void SetFlexibleWidth(float value) { mFlexibleWidth = value; }
+  float flexibleHeight() const override { return mFlexibleHeight; }
+  void SetFlexibleHeight(float value) { mFlexibleHeight = value; }
+  int layoutPriority() const override { return mLayoutPriority; }
+  void SetLayoutPriority(int value) { mLayoutPriority = value; }
+
+ private:
+  bool mIgnoreLayout = false;
+  float mMinWidth = -1, mMinHeight = -1;
+  float mPreferredWidth = -1, mPreferredHeight = -1;
+  float mFlexibleWidth = -1, mFlexibleHeight = -1;
+  int mLayoutPriority = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "platform/ui/LayoutUtility.h"
+
+#include <algorithm>
+
+#include "platform/object/GameObject.h"
+#include "platform/ui/ILayoutElement.h"
+
+namespace engine::LayoutUtility {
+namespace {
+
+struct Pick {
+  float value;
+  int priority = -2147483647;
+  bool any = false;
+  void Offer(float v, int p) {
+    if (v < 0 || p < priority) return;
+    if (!any || p > priority || v > value) value = v;
+    priority = p;
+    any = true;
+  }
+};
+
+}  // namespace
+
+LayoutSizes GetSizes(const RectTransform& rect, int axis) {
+  Pick min{0}, preferred{0}, flexible{0};
+  for (const auto& c : rect.gameObject()->components()) {
+    auto* e = dynamic_cast<ILayoutElement*>(c.get());
+    if (!e || !c->isActiveAndEnabled()) continue;
+    int p = e->layoutPriority();
+    if (axis == 0) {
+      min.Offer(e->minWidth(), p);
+      preferred.Offer(e->preferredWidth(), p);
+      flexible.Offer(e->flexibleWidth(), p);
+    } else {
+      min.Offer(e->minHeight(), p);
+      preferred.Offer(e->preferredHeight(), p);
+      flexible.Offer(e->flexibleHeight(), p);
+    }
+  }
+  LayoutSizes out{min.value, preferred.value, flexible.value};
+  out.preferred = std::max(out.min, out.preferred);
+  return out;
+}
+
+float GetMinSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).min; }
+float GetPreferredSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).preferred; }
+float GetFlexibleSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).flexible; }
+
+bool IgnoresLayout(const RectTransform& rect) {
+  for (const auto& c : rect.gameObject()->components()) {
+    auto* e = dynamic_cast<ILayoutElement*>(c.get());
+    if (e && c->isActiveAndEnabled() && e->ignoreLayout()) return true;
+  }
+  return false;
+}
+
+void SetSizeWithCurrentAnchors(RectTransform& rect, int axis, float size) {
+  Vector2 parentSize;
+  if (auto* up = dynamic_cast<RectTransform*>(rect.parent())) parentSize = up->rect().size();
+  Vector2 span = rect.anchorMax() - rect.anchorMin();
+  Vector2 delta = rect.sizeDelta();
+  if (axis == 0) delta.x = size - parentSize.x * span.x;
+  else delta.y = size - parentSize.y * span.y;
+  rect.SetSizeDelta(delta);
+}
+
+}  // namespace engine::LayoutUtility
