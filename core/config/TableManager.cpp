@@ -2,10 +2,13 @@
 
 #include <optional>
 
+#include "core/config/BundleTableSource.h"
 #include "core/config/TableName.h"
 #include "platform/log/Debug.h"
 
 namespace vh {
+
+TableManager::TableManager() : TableManager(std::make_unique<BundleTableSource>()) {}
 
 TableManager::TableManager(std::unique_ptr<ITableSource> source) : mSource(std::move(source)) {}
 

@@ -17,6 +17,8 @@ namespace vh {
 
 class TableManager : public Singleton<TableManager>, public IManagerBase {
  public:
+  // Reads the tables of the "tables" bundle.
+  TableManager();
   explicit TableManager(std::unique_ptr<ITableSource> source);
   ~TableManager() override;
 

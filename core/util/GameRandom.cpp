@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/resources/ResourceManager.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/log/Debug.h"
 
 namespace vh {
@@ -32,6 +34,19 @@ void GameRandom::LoadRandomArray(std::string_view bytes) {
   if (table.size() != kTableSize)
     engine::Debug::LogError("Game random table holds " + std::to_string(table.size()) + " values instead of " +
                             std::to_string(kTableSize));
+}
+
+void GameRandom::Initial() {
+  if (!Table().empty()) return;
+  ResourceManager* manager = ResourceManager::GetSingleton();
+  if (!manager) {
+    engine::Debug::LogError("GameRandom needs the ResourceManager to start first.");
+    return;
+  }
+  manager->LoadAssetBundle(GroupName);
+  if (std::shared_ptr<engine::TextAsset> asset = manager->CreateResource<engine::TextAsset>(RandomArrayName, GroupName))
+    LoadRandomArray(asset->bytes());
+  manager->ReleaseAssetBundle(GroupName);
 }
 
 void GameRandom::setSeed(std::uint16_t seed) {

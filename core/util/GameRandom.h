@@ -14,6 +14,9 @@ class GameRandom {
   static constexpr const char* RandomArrayName = "RandomArray";
   static constexpr std::uint16_t kTableSize = 32768;
 
+  // Loads the table from its bundle once per run; later calls do nothing.
+  void Initial();
+
   // Replaces the table with the little-endian 16-bit values of the bytes (an odd last byte is
   // not used); Initial reads the bundle's text through it.
   static void LoadRandomArray(std::string_view bytes);

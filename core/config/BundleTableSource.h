@@ -1,0 +1,17 @@
+#pragma once
+// The tables as text assets of bundle group "tables", through the resource manager.
+#include "core/config/ITableSource.h"
+
+namespace vh {
+
+class BundleTableSource final : public ITableSource {
+ public:
+  static constexpr const char* kGroupName = "tables";
+
+  void Open() override;
+  void Close() override;
+  std::vector<std::string> TableNames() override;
+  std::optional<std::string> ReadTable(const std::string& name) override;
+};
+
+}  // namespace vh

@@ -1,0 +1,9 @@
+#include "core/resources/ResourceController.h"
+
+namespace vh {
+
+void ResourceController::ReleaseResource() {
+  if (!Release.empty()) Release.Invoke();
+}
+
+}  // namespace vh
