@@ -1,1 +1,64 @@
-int main() { return 0; }
+// vesperhollow: builds the start scene from its file and runs the frame loop.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/StartScene.h"
+#include "platform/device/Application.h"
+#include "platform/loop/ClockSource.h"
+#include "platform/loop/Runtime.h"
+#include "shell/platform/ShellStartupServices.h"
+
+namespace {
+
+double FrameSeconds() {
+  int rate = engine::Application::targetFrameRate();
+  return 1.0 / (rate > 0 ? rate : 60);
+}
+
+std::string DefaultStartScene(const char* argv0) {
+  std::error_code error;
+  auto exe = std::filesystem::canonical("/proc/self/exe", error);
+  auto folder = error ? std::filesystem::path(argv0).parent_path() : exe.parent_path();
+  return (folder / "startscene.json").string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto parsed = vh::app::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), DefaultStartScene(argv[0]));
+  if (!parsed.options) {
+    std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), vh::app::AppUsage());
+    return 2;
+  }
+  const vh::app::AppOptions& options = *parsed.options;
+  if (options.dataDir) engine::Application::SetPersistentDataPath(*options.dataDir);
+  std::error_code folderError;
+  std::filesystem::create_directories(engine::Application::persistentDataPath(), folderError);
+  if (folderError) {
+    std::fprintf(stderr, "Cannot use the data folder %s: %s\n", engine::Application::persistentDataPath().c_str(),
+                 folderError.message().c_str());
+    return 1;
+  }
+
+  // There is no window layer yet: every run is headless, stepped on a simulated clock that
+  // starts at the present wall time.
+  auto clock = std::make_unique<engine::ManualClockSource>(engine::SystemClockSource().UnixMillis());
+  engine::ManualClockSource* simulated = clock.get();
+  engine::Runtime runtime(std::move(clock));
+  if (!options.frames) std::fprintf(stderr, "Running headless until the game quits; --frames N stops after N frames.\n");
+  vh::ShellStartupServices services;
+  vh::IStartupServices::Register(&services);
+  if (!vh::app::LoadStartScene(options.startScene)) return 1;
+
+  for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    if (engine::Application::quitRequested()) break;
+    simulated->Advance(FrameSeconds());
+    runtime.Frame();
+  }
+  vh::IStartupServices::Register(nullptr);
+  return 0;
+}

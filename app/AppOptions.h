@@ -1,0 +1,26 @@
+#pragma once
+// Command line of the game.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vh::app {
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<long> frames;         // run this many frames, then quit
+  std::optional<std::string> dataDir;  // persistent data folder
+  std::optional<std::string> inputScript;
+  std::optional<std::string> screenshot;
+  std::string startScene;              // the start-scene file
+};
+
+struct ParseResult {
+  std::optional<AppOptions> options;
+  std::string error;
+};
+
+ParseResult ParseAppOptions(const std::vector<std::string>& args, std::string defaultStartScene);
+const char* AppUsage();
+
+}  // namespace vh::app

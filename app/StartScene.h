@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace vh::app {
+
+// Registers the game's components, then builds the start scene (a template file whose root is
+// the global object) in the current world. False, with a logged error, when it cannot.
+bool LoadStartScene(const std::string& path);
+
+}  // namespace vh::app
