@@ -67,6 +67,8 @@ class JsonData {
   // The member under the key; a null node turns into an object and a missing member is added
   // as null.
   JsonData& operator[](std::string_view key);
+  // Elements are reached with At; this keeps data[0] from reading as a null key text.
+  JsonData& operator[](std::size_t index) = delete;
   const JsonData* Find(std::string_view key) const;
   JsonData* Find(std::string_view key);
   bool ContainsKey(std::string_view key) const { return Find(key) != nullptr; }

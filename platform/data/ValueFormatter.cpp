@@ -76,7 +76,10 @@ bool Standard(const Numeric& value, char letter, int precision, std::string& out
   bool hasPrecision = precision >= 0;
   switch (std::toupper(static_cast<unsigned char>(letter))) {
     case 'G':
-      if (hasPrecision) break;
+      if (hasPrecision) {
+        error = "format G takes no precision here";
+        return false;
+      }
       out += value.isInteger ? FixedText(value.number, 0, false) : GeneralDouble(value.real);
       return true;
     case 'D': {
