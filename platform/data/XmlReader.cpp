@@ -21,30 +21,59 @@ bool HasContent(pugi::xml_node element) {
 XmlReader::XmlReader(std::string_view text) : mDocument(std::make_unique<pugi::xml_document>()) {
   mError = ParseXml(*mDocument, text);
   if (!mError.empty()) return;
-  Collect(mDocument->document_element(), 0);
+  Collect(mDocument->document_element());
 }
 
 XmlReader::~XmlReader() = default;
 
-void XmlReader::Collect(pugi::xml_node element, int depth) {
-  std::size_t start = mNodes.size();
-  mNodes.push_back({XmlNodeType::Element, element.name(), {}, depth, !HasContent(element), 0, element});
-  if (!mNodes[start].isEmpty) {
-    for (pugi::xml_node child : element.children()) {
-      if (child.type() == pugi::node_element) {
-        Collect(child, depth + 1);
-      } else if (IsText(child)) {
-        // Adjacent text and CDATA sections read as one text node.
-        if (mNodes.back().type == XmlNodeType::Text) {
-          mNodes.back().value += child.value();
-        } else {
-          mNodes.push_back({XmlNodeType::Text, {}, child.value(), depth + 1, false, 0, {}});
-        }
-      }
+// Flattens the tree with an explicit stack of open elements: outside documents may nest
+// arbitrarily deep.
+void XmlReader::Collect(pugi::xml_node root) {
+  struct Open {
+    pugi::xml_node element;
+    std::size_t start;
+  };
+  std::vector<Open> open;
+  auto startElement = [&](pugi::xml_node element) {
+    int depth = static_cast<int>(open.size());
+    mNodes.push_back({XmlNodeType::Element, element.name(), {}, depth, !HasContent(element), 0, element});
+    if (mNodes.back().isEmpty) {
+      mNodes.back().next = mNodes.size();
+      return;
     }
-    mNodes.push_back({XmlNodeType::EndElement, element.name(), {}, depth, false, 0, element});
+    open.push_back({element, mNodes.size() - 1});
+  };
+  auto addText = [&](pugi::xml_node text) {
+    // Adjacent text and CDATA sections read as one text node.
+    if (mNodes.back().type == XmlNodeType::Text) {
+      mNodes.back().value += text.value();
+    } else {
+      mNodes.push_back({XmlNodeType::Text, {}, text.value(), static_cast<int>(open.size()), false, 0, {}});
+    }
+  };
+
+  startElement(root);
+  pugi::xml_node node = open.empty() ? pugi::xml_node() : root.first_child();
+  while (!open.empty()) {
+    if (node) {
+      pugi::xml_node next = node.next_sibling();
+      if (node.type() == pugi::node_element) {
+        startElement(node);
+        if (!open.empty() && open.back().element == node) next = node.first_child();
+      } else if (IsText(node)) {
+        addText(node);
+      }
+      node = next;
+      continue;
+    }
+    // The open element has no more children: close it and go on after it.
+    Open closing = open.back();
+    open.pop_back();
+    mNodes.push_back({XmlNodeType::EndElement, closing.element.name(), {}, static_cast<int>(open.size()), false, 0,
+                      closing.element});
+    mNodes[closing.start].next = mNodes.size();
+    node = closing.element.next_sibling();
   }
-  mNodes[start].next = mNodes.size();
 }
 
 const XmlReader::Node& XmlReader::Current() const {

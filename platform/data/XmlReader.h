@@ -58,7 +58,7 @@ class XmlReader {
 
   const Node& Current() const;
   bool Fail(std::string message);
-  void Collect(pugi::xml_node element, int depth);
+  void Collect(pugi::xml_node root);
 
   std::unique_ptr<pugi::xml_document> mDocument;
   std::vector<Node> mNodes;

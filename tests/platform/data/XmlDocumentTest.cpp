@@ -85,6 +85,18 @@ TEST(XmlDocumentTest, DocumentTypeDeclarationIsNotProcessed) {
   EXPECT_EQ(document.ToString().find("DOCTYPE"), std::string::npos);
 }
 
+TEST(XmlDocumentTest, DeepNestingIsWalkedWithoutRecursion) {
+  constexpr int kDepth = 200000;
+  std::string text;
+  for (int i = 0; i < kDepth; ++i) text += "<a>";
+  text += "x";
+  for (int i = 0; i < kDepth; ++i) text += "</a>";
+  XmlDocument document = XmlDocument::Parse(text);
+  ASSERT_TRUE(document.Ok()) << document.Error();
+  EXPECT_EQ(document.Root().InnerText(), "x");
+  EXPECT_EQ(document.Root().OuterXml().size(), text.size());
+}
+
 TEST(XmlDocumentTest, ByteOrderMarkIsAccepted) {
   XmlDocument document = XmlDocument::Parse("\xEF\xBB\xBF<a>\xC3\xA9</a>");
   ASSERT_TRUE(document.Ok()) << document.Error();

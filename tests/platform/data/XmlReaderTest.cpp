@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/data/XmlValueForm.h"
@@ -100,6 +101,23 @@ TEST(XmlReaderTest, ElementStringAndSkip) {
   EXPECT_EQ(reader.ReadOuterXml(), "<after/>");
   EXPECT_TRUE(reader.ReadEndElement());
   EXPECT_TRUE(reader.Ok()) << reader.Error();
+}
+
+TEST(XmlReaderTest, DeepNestingReadsThrough) {
+  constexpr int kDepth = 200000;
+  std::string text;
+  for (int i = 0; i < kDepth; ++i) text += "<a>";
+  for (int i = 0; i < kDepth; ++i) text += "</a>";
+  XmlReader reader(text);
+  ASSERT_TRUE(reader.Ok()) << reader.Error();
+  int nodes = 0;
+  int deepest = 0;
+  while (reader.Read()) {
+    ++nodes;
+    deepest = std::max(deepest, reader.Depth());
+  }
+  EXPECT_EQ(nodes, 2 * kDepth - 1) << "the innermost element is empty and has no end node";
+  EXPECT_EQ(deepest, kDepth - 1);
 }
 
 TEST(XmlReaderTest, MalformedTextReadsNothing) {
