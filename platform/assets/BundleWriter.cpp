@@ -72,9 +72,11 @@ bool BundleWriter::Write(const std::string& path) const {
     Json entry = Json::object();
     entry["type"] = std::string(AssetTypeName(item.type));
     entry["file"] = item.file;
-    if (!item.metaJson.empty())
-      for (auto& [key, value] : Json::parse(item.metaJson).items())
+    if (!item.metaJson.empty()) {
+      const Json meta = Json::parse(item.metaJson);  // checked by Add
+      for (const auto& [key, value] : meta.items())
         if (key != "type" && key != "file") entry[key] = value;
+    }
     index[item.name] = std::move(entry);
   }
   const std::string indexText = index.dump(2);
