@@ -105,7 +105,7 @@ class DrawListBuilder {
       item.screenBounds = ScreenBounds(corners, mCamera);
       item.forward = toWorld.MultiplyVector({0, 0, 1});
       item.groupAlpha = group.alpha;
-      Color c = g->color();
+      Color c = g->color() * g->tint();
       c.a *= group.alpha;
       item.color = c;
       item.blocksRaycasts = group.blocksRaycasts;

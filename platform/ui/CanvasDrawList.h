@@ -28,7 +28,7 @@ struct DrawItem {
   Rect localRect;
   Rect screenBounds;      // through the canvas's event camera, for a quick reject
   Vector3 forward;        // the rect's facing in the world
-  Color color;            // the graphic's colour with the canvas groups' alpha applied
+  Color color;            // the graphic's colour and tint with the canvas groups' alpha applied
   float groupAlpha = 1;   // product of the canvas groups' alpha
   bool blocksRaycasts = true;
   bool interactable = true;

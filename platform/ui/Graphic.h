@@ -15,6 +15,9 @@ class Graphic : public UIBehaviour {
 
   Color color() const { return mColor; }
   void SetColor(Color value) { mColor = value; }
+  // A colour over the base colour, set by the state transitions of selectables and toggles.
+  Color tint() const { return mTint; }
+  void SetTint(Color value) { mTint = value; }
   // Whether taps can land on it.
   bool raycastTarget() const { return mRaycastTarget; }
   void SetRaycastTarget(bool value) { mRaycastTarget = value; }
@@ -40,6 +43,7 @@ class Graphic : public UIBehaviour {
   friend class Canvas;
   friend class DrawListBuilder;
   Color mColor = Color::white();
+  Color mTint = Color::white();
   bool mRaycastTarget = true;
   bool mMaskable = true;
   int mDepth = -1;
