@@ -1,22 +1,31 @@
 #pragma once
 // Single-instance component base: the most recently constructed T is the one GetSingleton
-// returns. The slot is a weak handle, so it reads empty once that instance is destroyed.
+// returns. The slot is weak, so it reads empty once that instance is destroyed.
+#include <memory>
+
 #include "platform/object/Component.h"
-#include "platform/object/Ref.h"
 
 namespace vh {
 
 template <class T>
 class Singleton : public engine::Component {
  public:
-  Singleton() { Slot().Reset(static_cast<T*>(this)); }
+  // The slot keeps the base pointer: T is not constructed yet, so it is cast only when read.
+  Singleton() { Slot() = {this, AliveToken()}; }
 
-  static T* GetSingleton() { return Slot().get(); }
-  static void ReleaseSingleton() { Slot().Reset(); }
+  static T* GetSingleton() {
+    const Entry& entry = Slot();
+    return entry.instance && *entry.alive ? static_cast<T*>(entry.instance) : nullptr;
+  }
+  static void ReleaseSingleton() { Slot() = {}; }
 
  private:
-  static engine::Ref<T>& Slot() {
-    static engine::Ref<T> slot;
+  struct Entry {
+    Singleton* instance = nullptr;
+    std::shared_ptr<bool> alive;
+  };
+  static Entry& Slot() {
+    static Entry slot;
     return slot;
   }
 };
