@@ -58,7 +58,9 @@ engine::Task ConfigManager::Fetch(std::string url) {
       break;
     }
     http->HttpGet(url, nullptr, cb, kFetchTimeoutSeconds);
-    co_await engine::WaitUntil([done] { return *done; });
+    // A named wait: g++ 12 mishandles lambda temporaries inside co_await.
+    engine::WaitUntil answered([done] { return *done; });
+    co_await answered;
     if (!outcome->has_value()) break;
     engine::Debug::Log(kLoadXmlError + **outcome);
   }

@@ -8,8 +8,8 @@
 #include "core/log/FileLogHandler.h"
 #include "core/log/NetLogHandler.h"
 #include "core/net/IAuthBridge.h"
-#include "core/startup/IManagerBase.h"
-#include "core/startup/Singleton.h"
+#include "core/base/IManagerBase.h"
+#include "core/base/Singleton.h"
 
 namespace vh {
 

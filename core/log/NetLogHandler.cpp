@@ -22,7 +22,8 @@ void NetLogHandler::LogFormat(engine::LogType, std::string_view line) {
 engine::Task NetLogHandler::UpdateLog() {
   *mFailures = 0;
   while (true) {
-    co_await engine::WaitForSecondsRealtime(mManager->NetLogRefreshTime);
+    engine::WaitForSecondsRealtime interval(mManager->NetLogRefreshTime);
+    co_await interval;
     mOnLogProc = true;
     IAuthBridge* auth = mAuth ? mAuth() : nullptr;
     if (auth && auth->IsLoginSuccessed()) {

@@ -167,7 +167,9 @@ engine::Task BackendDownloadManager::DownloadTask(std::string packageUrl) {
   ReadManifest(IsSecureUrl(packageUrl));
 
   while (true) {
-    co_await engine::WaitUntil([this] { return !mDownloadQueue.empty(); });
+    // A named wait: g++ 12 mishandles lambda temporaries inside co_await.
+    engine::WaitUntil queued([this] { return !mDownloadQueue.empty(); });
+    co_await queued;
     std::string name = mDownloadQueue.front();
     ResourceInfo* entry = GetResourceInfo(name);
     if (!entry) {
