@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/net/IRemoteConfig.h"
-#include "core/startup/IManagerBase.h"
-#include "core/startup/Singleton.h"
+#include "core/base/IManagerBase.h"
+#include "core/base/Singleton.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/loop/Task.h"
 #include "platform/loop/WaitObject.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/startup/IManagerBase.h"
-#include "core/startup/Singleton.h"
+#include "core/base/IManagerBase.h"
+#include "core/base/Singleton.h"
 
 namespace engine {
 class JsonData;

@@ -9,8 +9,8 @@
 #include <unordered_map>
 
 #include "core/config/ITableSource.h"
-#include "core/startup/IManagerBase.h"
-#include "core/startup/Singleton.h"
+#include "core/base/IManagerBase.h"
+#include "core/base/Singleton.h"
 #include "platform/data/JsonData.h"
 
 namespace vh {

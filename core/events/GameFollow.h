@@ -13,7 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/events/IFollow.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "platform/object/Ref.h"
 
 namespace vh {

@@ -10,8 +10,8 @@
 #include "core/net/HttpManager.h"
 #include "core/net/IAuthBridge.h"
 #include "core/net/IRemoteConfig.h"
-#include "core/startup/IManagerBase.h"
-#include "core/startup/Singleton.h"
+#include "core/base/IManagerBase.h"
+#include "core/base/Singleton.h"
 #include "platform/data/JsonData.h"
 #include "platform/object/Ref.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/async/ProgressCallback.h"
-#include "core/startup/IManagerBase.h"
-#include "core/startup/Singleton.h"
+#include "core/base/IManagerBase.h"
+#include "core/base/Singleton.h"
 #include "platform/loop/Task.h"
 #include "platform/net/WebRequest.h"
 

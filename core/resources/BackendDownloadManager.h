@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/net/WaitForHttpProgressCallback.h"
-#include "core/startup/IManagerBase.h"
-#include "core/startup/Singleton.h"
+#include "core/base/IManagerBase.h"
+#include "core/base/Singleton.h"
 #include "platform/data/JsonData.h"
 #include "platform/loop/Task.h"
 

@@ -8,8 +8,8 @@
 #include "core/async/ProgressCallback.h"
 #include "core/resources/AssetBundleLoadHelper.h"
 #include "core/resources/IResourceLoader.h"
-#include "core/startup/IManagerBase.h"
-#include "core/startup/Singleton.h"
+#include "core/base/IManagerBase.h"
+#include "core/base/Singleton.h"
 
 namespace vh {
 

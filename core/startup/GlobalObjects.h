@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/startup/IApplicationEvent.h"
-#include "core/startup/IManagerBase.h"
+#include "core/base/IManagerBase.h"
 #include "core/startup/IPlatformUtil.h"
 #include "core/startup/PasswordBuilder.h"
 #include "core/startup/ProcedureBase.h"
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "core/storage/IPersistent.h"
 #include "platform/data/JsonData.h"
 #include "platform/loop/Task.h"

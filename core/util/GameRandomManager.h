@@ -1,7 +1,7 @@
 #pragma once
 // Loads the random table at start-up and keeps it for the run.
-#include "core/startup/IManagerBase.h"
-#include "core/startup/Singleton.h"
+#include "core/base/IManagerBase.h"
+#include "core/base/Singleton.h"
 #include "core/util/GameRandom.h"
 
 namespace vh {

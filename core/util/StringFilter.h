@@ -12,8 +12,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/startup/IManagerBase.h"
-#include "core/startup/Singleton.h"
+#include "core/base/IManagerBase.h"
+#include "core/base/Singleton.h"
 
 namespace vh {
 
