@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/events/ActionDispatcher.h"
 #include "core/startup/IStartupServices.h"
 #include "core/storage/XmlPersistentEncrypt.h"
 #include "platform/device/Application.h"
@@ -51,10 +52,13 @@ void GlobalObjects::InstallPasswordKeys() {
 }
 
 engine::Task GlobalObjects::Startup() {
-  // Step 1, inside the creation call.
+  // Step 1, inside the creation call. The main-thread queue exists before anything that could
+  // post to it from another thread starts.
+  ActionDispatcher::GetSingleton();
   engine::Application::SetTargetFrameRate(60);
   std::int64_t ms = engine::WallClock::UnixMillis();
   engine::Random::InitState(static_cast<int>(((ms % 1000) + 1000) % 1000));
+  mEventHandler = std::make_unique<EventHandler>();
   CollectManagers();
   co_await engine::NextFrame{};
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHandler.h"
 #include "core/startup/IApplicationEvent.h"
 #include "core/base/IManagerBase.h"
 #include "core/startup/IPlatformUtil.h"
@@ -62,6 +63,8 @@ class GlobalObjects : public Singleton<GlobalObjects> {
   engine::JsonData LoadJson(const std::string& key);
 
   const std::vector<engine::Ref<IManagerBase>>& Managers() const { return mManagers; }
+  // A global hub made at start-up; nothing registers on it or raises on it.
+  EventHandler* GetEventHandler() const { return mEventHandler.get(); }
 
  private:
   engine::Task Startup();
@@ -69,6 +72,7 @@ class GlobalObjects : public Singleton<GlobalObjects> {
   void InstallPasswordKeys();
 
   std::vector<engine::Ref<IManagerBase>> mManagers;
+  std::unique_ptr<EventHandler> mEventHandler;
   engine::Ref<IPlatformUtil> mPlatformUtil;
   std::unique_ptr<IPersistent> mPersistent;
   std::vector<engine::Ref<IApplicationEvent>> mApplicationEventList;
