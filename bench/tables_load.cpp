@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kTables = 8;
 constexpr int kSheetsPerTable = 4;
-constexpr int kRowsPerSheet = 700;
+constexpr int kRowsPerSheet = 340;
 
 // One workbook: sheets keyed by name, rows keyed by id, a dozen columns of mixed values.
 std::string WorkbookText(int table) {
@@ -93,6 +93,14 @@ void BM_ParseTableTexts(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TotalBytes()));
 }
 BENCHMARK(BM_ParseTableTexts)->Unit(benchmark::kMillisecond);
+
+// The bare JSON reader on the same texts, for comparison.
+void BM_ParseWithJsonReader(benchmark::State& state) {
+  for (auto _ : state)
+    for (const auto& [name, text] : Tables()) benchmark::DoNotOptimize(engine::JsonData::Parse(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TotalBytes()));
+}
+BENCHMARK(BM_ParseWithJsonReader)->Unit(benchmark::kMillisecond);
 
 void BM_LoadTablesBundle(benchmark::State& state) {
   namespace fs = std::filesystem;

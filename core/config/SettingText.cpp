@@ -51,20 +51,20 @@ std::optional<float> ParseFloat(std::string_view text) {
 }
 
 std::vector<std::string> SplitList(std::string_view text) {
-  std::vector<std::string> pieces;
+  std::vector<std::string> entries;
   std::size_t start = 0;
   for (std::size_t comma = text.find(','); comma != std::string_view::npos; comma = text.find(',', start)) {
-    pieces.emplace_back(text.substr(start, comma - start));
+    entries.emplace_back(text.substr(start, comma - start));
     start = comma + 1;
   }
-  pieces.emplace_back(text.substr(start));
-  return pieces;
+  entries.emplace_back(text.substr(start));
+  return entries;
 }
 
 std::optional<std::vector<std::int32_t>> ParseIntList(std::string_view text) {
   std::vector<std::int32_t> values;
-  for (const std::string& piece : SplitList(text)) {
-    const std::optional<std::int32_t> value = ParseInt32(piece);
+  for (const std::string& entry : SplitList(text)) {
+    const std::optional<std::int32_t> value = ParseInt32(entry);
     if (!value) return std::nullopt;
     values.push_back(*value);
   }

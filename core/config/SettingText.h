@@ -15,7 +15,7 @@ std::optional<float> ParseFloat(std::string_view text);
 
 // "" gives one empty entry; ",," gives three.
 std::vector<std::string> SplitList(std::string_view text);
-// Every piece of SplitList as an int; nothing when any piece is not one.
+// Every entry of SplitList as an int; nothing when any entry is not one.
 std::optional<std::vector<std::int32_t>> ParseIntList(std::string_view text);
 
 }  // namespace vh::settingtext

@@ -117,7 +117,7 @@ TEST_F(GameSettingTest, MissingSheetIsLoggedAndLeavesZeroValues) {
 
 struct ListCase {
   const char* text;
-  std::vector<std::string> pieces;
+  std::vector<std::string> entries;
 };
 
 TEST(SettingTextTest, ListsSplitAtEveryCommaWithNothingTrimmed) {
@@ -129,10 +129,10 @@ TEST(SettingTextTest, ListsSplitAtEveryCommaWithNothingTrimmed) {
       {",", {"", ""}},
       {"one", {"one"}},
   };
-  for (const ListCase& c : cases) EXPECT_EQ(settingtext::SplitList(c.text), c.pieces) << "text: \"" << c.text << "\"";
+  for (const ListCase& c : cases) EXPECT_EQ(settingtext::SplitList(c.text), c.entries) << "text: \"" << c.text << "\"";
 }
 
-TEST(SettingTextTest, IntListsParseEveryPiece) {
+TEST(SettingTextTest, IntListsParseEveryEntry) {
   EXPECT_THAT(settingtext::ParseIntList("3,5").value(), ElementsAre(3, 5));
   EXPECT_THAT(settingtext::ParseIntList(" 3, -5 ").value(), ElementsAre(3, -5));
   EXPECT_FALSE(settingtext::ParseIntList("").has_value());
