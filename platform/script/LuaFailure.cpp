@@ -1,0 +1,95 @@
+#include "platform/script/LuaFailure.h"
+
+#include <cstdio>
+
+#include "lua.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxDescribedLocals = 32;
+
+// The class name a table's metatable carries, if any.
+std::string ClassNameOf(lua_State* L, int index) {
+  std::string name;
+  if (lua_getmetatable(L, index)) {
+    if (lua_getfield(L, -1, "__name") == LUA_TSTRING) name = lua_tostring(L, -1);
+    lua_pop(L, 2);
+  }
+  return name;
+}
+
+// The first frame from level 1 up that runs script code.
+bool FindScriptFrame(lua_State* L, lua_Debug* ar) {
+  for (int level = 1; lua_getstack(L, level, ar); ++level) {
+    if (!lua_getinfo(L, "Sl", ar)) continue;
+    if (ar->what[0] == 'L' || ar->what[0] == 'm') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string DescribeValue(lua_State* L, int index) {
+  index = lua_absindex(L, index);
+  switch (lua_type(L, index)) {
+    case LUA_TNIL:
+      return "nil";
+    case LUA_TBOOLEAN:
+      return lua_toboolean(L, index) ? "true" : "false";
+    case LUA_TNUMBER: {
+      if (lua_isinteger(L, index)) return std::to_string(lua_tointeger(L, index));
+      char buffer[64];
+      std::snprintf(buffer, sizeof buffer, "%.14g", lua_tonumber(L, index));
+      return buffer;
+    }
+    case LUA_TSTRING:
+      return "\"" + std::string(lua_tostring(L, index)) + "\"";
+    case LUA_TTABLE: {
+      const std::string cls = ClassNameOf(L, index);
+      return cls.empty() ? "table" : "object of " + cls;
+    }
+    case LUA_TUSERDATA: {
+      const std::string cls = ClassNameOf(L, index);
+      return cls.empty() ? "userdata" : cls;
+    }
+    default:
+      return lua_typename(L, lua_type(L, index));
+  }
+}
+
+LuaFailure LuaFailure::Collect(lua_State* L, int errorIndex) {
+  LuaFailure failure;
+  failure.scriptError = true;
+  errorIndex = lua_absindex(L, errorIndex);
+  failure.message = lua_type(L, errorIndex) == LUA_TSTRING ? lua_tostring(L, errorIndex) : DescribeValue(L, errorIndex);
+  lua_Debug ar;
+  if (FindScriptFrame(L, &ar)) {
+    for (int n = 1; n <= kMaxDescribedLocals; ++n) {
+      const char* name = lua_getlocal(L, &ar, n);
+      if (!name) break;
+      if (name[0] != '(') {  // skip the interpreter's temporaries
+        const std::string value = DescribeValue(L, -1);
+        if (std::string_view(name) == "self") failure.self = value;
+        failure.locals += std::string(name) + " = " + value + "\n";
+      }
+      lua_pop(L, 1);
+    }
+  }
+  luaL_traceback(L, L, nullptr, 1);
+  failure.stack = lua_tostring(L, -1);
+  lua_pop(L, 1);
+  return failure;
+}
+
+std::string LuaFailure::Report(const std::string& header) const {
+  if (!scriptError) return message;
+  std::string text = header + "\n" + message + "\n";
+  if (!self.empty()) text += std::string(kThisLabel) + "\n" + self + "\n";
+  text += std::string(kLocalsLabel) + "\n" + locals;
+  text += stack + "\n";
+  return text;
+}
+
+}  // namespace engine
