@@ -69,7 +69,7 @@ class DrawListBuilder {
 
     const Mask* mask = nullptr;
     bool clips = false;
-    std::vector<Graphic*> graphics;
+    size_t mark = mGraphics.size();  // graphics of this object, done before the children
     for (const auto& component : object.components()) {
       auto* ui = dynamic_cast<UIBehaviour*>(component.get());
       if (!ui || !ui->enabled()) continue;
@@ -83,7 +83,7 @@ class DrawListBuilder {
         clips = true;
         if (auto* m = dynamic_cast<const Mask*>(ui)) mask = m;
       }
-      if (roles & kUiRoleGraphic) graphics.push_back(static_cast<Graphic*>(ui));
+      if (roles & kUiRoleGraphic) mGraphics.push_back(static_cast<Graphic*>(ui));
     }
 
     std::array<Vector3, 4> corners{toWorld.MultiplyPoint({localRect.xMin(), localRect.yMin(), 0}),
@@ -96,7 +96,8 @@ class DrawListBuilder {
       mList.clips.push_back({toLocal, localRect, corners, clip});
       childClip = static_cast<int>(mList.clips.size()) - 1;
     }
-    for (Graphic* g : graphics) {
+    for (size_t gi = mark; gi < mGraphics.size(); ++gi) {
+      Graphic* g = mGraphics[gi];
       DrawItem item;
       item.graphic = g;
       item.worldCorners = corners;
@@ -116,6 +117,7 @@ class DrawListBuilder {
       g->mInheritedAlpha = group.alpha;
       mList.items.push_back(std::move(item));
     }
+    mGraphics.resize(mark);
     for (const auto& child : object.children()) Visit(*child, toWorld, localRect, group, childClip, false);
   }
 
@@ -132,6 +134,7 @@ class DrawListBuilder {
   CanvasDrawList& mList;
   const Camera* mCamera;
   std::vector<RectTransform*>& mResized;
+  std::vector<Graphic*> mGraphics;
   std::unordered_map<int, CanvasUpdateRegistry::KnownSize>& mKnown;
   unsigned mPass = CanvasUpdateRegistry::passNumber();
 };

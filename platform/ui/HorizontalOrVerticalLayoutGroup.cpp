@@ -12,14 +12,14 @@ float AxisOf(Vector3 v, int axis) { return axis == 0 ? v.x : v.y; }
 
 }  // namespace
 
-LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis) const {
+LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(size_t index, int axis) const {
   LayoutSizes s;
   if (!mControl[axis]) {
-    s.min = AxisOf(child.sizeDelta(), axis);
+    s.min = AxisOf(rectChildren()[index]->sizeDelta(), axis);
     s.preferred = s.min;
     s.flexible = 0;
   } else {
-    s = LayoutUtility::GetSizes(child, axis);
+    s = ChildLayoutSizes(index, axis);
   }
   if (mForceExpand[axis]) s.flexible = std::max(s.flexible, 1.0f);
   return s;
@@ -30,8 +30,9 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
   float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
   bool alongOtherAxis = isVertical ^ (axis == 1);
   const auto& children = rectChildren();
-  for (RectTransform* child : children) {
-    LayoutSizes s = ChildSizes(*child, axis);
+  for (size_t i = 0; i < children.size(); ++i) {
+    RectTransform* child = children[i];
+    LayoutSizes s = ChildSizes(i, axis);
     float scale = mScale[axis] ? AxisOf(child->localScale(), axis) : 1.0f;
     s.min *= scale;
     s.preferred *= scale;
@@ -58,14 +59,16 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   float size = AxisOf(ownSize(), axis);
   float alignment = GetAlignmentOnAxis(axis);
   bool alongOtherAxis = isVertical ^ (axis == 1);
-  std::vector<RectTransform*> children = rectChildren();
-  if (mReverse) std::reverse(children.begin(), children.end());
+  const std::vector<RectTransform*>& children = rectChildren();
+  size_t count = children.size();
   auto combinedPadding = static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
 
   if (alongOtherAxis) {
     float inner = size - combinedPadding;
-    for (RectTransform* child : children) {
-      LayoutSizes s = ChildSizes(*child, axis);
+    for (size_t k = 0; k < count; ++k) {
+      size_t i = mReverse ? count - 1 - k : k;
+      RectTransform* child = children[i];
+      LayoutSizes s = ChildSizes(i, axis);
       float scale = mScale[axis] ? AxisOf(child->localScale(), axis) : 1.0f;
       float required = std::clamp(inner, s.min, std::max(s.min, s.flexible > 0 ? size : s.preferred));
       float start = GetStartOffset(axis, required * scale);
@@ -89,8 +92,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   float minMaxLerp = 0;
   if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
     minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
-  for (RectTransform* child : children) {
-    LayoutSizes s = ChildSizes(*child, axis);
+  for (size_t k = 0; k < count; ++k) {
+    size_t i = mReverse ? count - 1 - k : k;
+    RectTransform* child = children[i];
+    LayoutSizes s = ChildSizes(i, axis);
     float scale = mScale[axis] ? AxisOf(child->localScale(), axis) : 1.0f;
     float childSize = Mathf::Lerp(s.min, s.preferred, minMaxLerp) + s.flexible * flexibleMultiplier;
     if (mControl[axis]) {

@@ -31,7 +31,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetChildrenAlongAxis(int axis, bool isVertical);
 
  private:
-  LayoutSizes ChildSizes(const RectTransform& child, int axis) const;
+  LayoutSizes ChildSizes(size_t index, int axis) const;
 
   float mSpacing = 0;
   bool mForceExpand[2] = {true, true};

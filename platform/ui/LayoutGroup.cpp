@@ -10,16 +10,30 @@ void LayoutGroup::OnEnable() { LayoutRebuilder::Register(this, this); }
 void LayoutGroup::OnDisable() { LayoutRebuilder::Unregister(this); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
+  mRect = rectTransform();
   mRectChildren.clear();
+  mElements.clear();
+  mFirstElement.assign(1, 0);
   for (const auto& child : gameObject()->children()) {
     if (!child->activeInHierarchy()) continue;
     auto* rt = dynamic_cast<RectTransform*>(child->transform());
-    if (!rt || LayoutUtility::IgnoresLayout(*rt)) continue;
+    if (!rt) continue;
+    size_t mark = mElements.size();
+    if (!LayoutUtility::CollectElements(*rt, mElements)) {
+      mElements.resize(mark);
+      continue;
+    }
     mRectChildren.push_back(rt);
+    mFirstElement.push_back(mElements.size());
   }
 }
 
-Vector2 LayoutGroup::ownSize() const { return rectTransform()->rect().size(); }
+LayoutSizes LayoutGroup::ChildLayoutSizes(size_t i, int axis) const {
+  std::span<ILayoutElement* const> all(mElements);
+  return LayoutUtility::GetSizes(all.subspan(mFirstElement[i], mFirstElement[i + 1] - mFirstElement[i]), axis);
+}
+
+Vector2 LayoutGroup::ownSize() const { return (mRect ? mRect : rectTransform())->rect().size(); }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
   mTotalMin[axis] = totalMin;

@@ -6,6 +6,7 @@
 #include "platform/object/RectTransform.h"
 #include "platform/ui/ILayoutController.h"
 #include "platform/ui/ILayoutElement.h"
+#include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectOffset.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/UIBehaviour.h"
@@ -34,6 +35,8 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutCon
 
  protected:
   const std::vector<RectTransform*>& rectChildren() const { return mRectChildren; }
+  // The child's sizes from the elements gathered at the start of the pass.
+  LayoutSizes ChildLayoutSizes(size_t childIndex, int axis) const;
   void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
   float GetTotalMinSize(int axis) const { return mTotalMin[axis]; }
   float GetTotalPreferredSize(int axis) const { return mTotalPreferred[axis]; }
@@ -48,7 +51,12 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutCon
  private:
   RectOffset mPadding;
   TextAnchor mChildAlignment = TextAnchor::UpperLeft;
-  std::vector<RectTransform*> mRectChildren;  // for the duration of one layout pass
+  // For the duration of one layout pass: the children taking part and their layout elements
+  // (child i owns mElements[mFirstElement[i] .. mFirstElement[i + 1])).
+  RectTransform* mRect = nullptr;
+  std::vector<RectTransform*> mRectChildren;
+  std::vector<ILayoutElement*> mElements;
+  std::vector<size_t> mFirstElement;
   float mTotalMin[2] = {0, 0};
   float mTotalPreferred[2] = {0, 0};
   float mTotalFlexible[2] = {0, 0};

@@ -23,10 +23,25 @@ struct Pick {
 }  // namespace
 
 LayoutSizes GetSizes(const RectTransform& rect, int axis) {
-  Pick min{0}, preferred{0}, flexible{0};
+  std::vector<ILayoutElement*> elements;
+  CollectElements(rect, elements);
+  return GetSizes(elements, axis);
+}
+
+bool CollectElements(const RectTransform& rect, std::vector<ILayoutElement*>& out) {
+  bool takesPart = true;
   for (const auto& c : rect.gameObject()->components()) {
     auto* e = dynamic_cast<ILayoutElement*>(c.get());
     if (!e || !c->isActiveAndEnabled()) continue;
+    out.push_back(e);
+    takesPart = takesPart && !e->ignoreLayout();
+  }
+  return takesPart;
+}
+
+LayoutSizes GetSizes(std::span<ILayoutElement* const> elements, int axis) {
+  Pick min{0}, preferred{0}, flexible{0};
+  for (ILayoutElement* e : elements) {
     int p = e->layoutPriority();
     if (axis == 0) {
       min.Offer(e->minWidth(), p);
@@ -48,11 +63,8 @@ float GetPreferredSize(const RectTransform& rect, int axis) { return GetSizes(re
 float GetFlexibleSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).flexible; }
 
 bool IgnoresLayout(const RectTransform& rect) {
-  for (const auto& c : rect.gameObject()->components()) {
-    auto* e = dynamic_cast<ILayoutElement*>(c.get());
-    if (e && c->isActiveAndEnabled() && e->ignoreLayout()) return true;
-  }
-  return false;
+  std::vector<ILayoutElement*> elements;
+  return !CollectElements(rect, elements);
 }
 
 void SetSizeWithCurrentAnchors(RectTransform& rect, int axis, float size) {
