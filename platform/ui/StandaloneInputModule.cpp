@@ -91,7 +91,9 @@ void StandaloneInputModule::ProcessMouse() {
     data.position = position;
     data.button = static_cast<PointerEventData::InputButton>(b);
     data.scrollDelta = b == 0 ? Input::mouseScrollDelta() : Vector2{};
-    Raycast(data);
+    // One raycast serves all three buttons: they share the position.
+    if (b == 0) Raycast(data);
+    else data.pointerCurrentRaycast = mPointers[kMouseLeftId]->pointerCurrentRaycast;
     ProcessPress(data, Input::GetMouseButtonDown(b), Input::GetMouseButtonUp(b), false);
     if (b == 0) ProcessMove(data);
     ProcessDrag(data);

@@ -26,6 +26,17 @@ class ClickRecorder : public engine::UIBehaviour, public engine::IPointerClickHa
   std::shared_ptr<EventLog> mLog;
 };
 
+class HoverRecorder : public engine::UIBehaviour, public engine::IPointerEnterHandler,
+                      public engine::IPointerExitHandler {
+ public:
+  explicit HoverRecorder(std::shared_ptr<EventLog> log) : mLog(std::move(log)) {}
+  void OnPointerEnter(engine::PointerEventData&) override { mLog->push_back(gameObject()->name() + ":enter"); }
+  void OnPointerExit(engine::PointerEventData&) override { mLog->push_back(gameObject()->name() + ":exit"); }
+
+ private:
+  std::shared_ptr<EventLog> mLog;
+};
+
 class DragRecorder : public engine::UIBehaviour, public engine::IInitializePotentialDragHandler,
                      public engine::IBeginDragHandler, public engine::IDragHandler, public engine::IEndDragHandler {
  public:

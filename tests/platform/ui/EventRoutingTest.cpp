@@ -109,6 +109,41 @@ TEST_F(EventRouting, APressDraggedPastTheThresholdGivesNoClick) {
                             "list:drag", "list:end"}));
 }
 
+TEST_F(EventRouting, TheMouseHoversPressesAndCountsClicks) {
+  auto* panel = MakeRect("panel", scene.canvasObject, {600, 600});
+  panel->AddComponent<uitest::HoverRecorder>(log);
+  auto* button = Button("button", panel, {200, 200});
+  button->AddComponent<uitest::HoverRecorder>(log);
+  int lastClickCount = 0;
+  struct Counter : engine::UIBehaviour, engine::IPointerClickHandler {
+    explicit Counter(int& out) : count(out) {}
+    void OnPointerClick(engine::PointerEventData& e) override { count = e.clickCount; }
+    int& count;
+  };
+  button->AddComponent<Counter>(lastClickCount);
+  panel->AddComponent<engine::Image>();
+  scene.game.Step();
+
+  engine::Input::QueueMouseMove(kCentre + Vector2{250, 0});  // over the panel only
+  scene.game.Step();
+  engine::Input::QueueMouseMove(kCentre);
+  scene.game.Step();
+  EXPECT_EQ(*log, (EventLog{"panel:enter", "button:enter"}));
+  log->clear();
+  for (int i = 0; i < 2; ++i) {
+    engine::Input::QueueMouseButton(0, true);
+    scene.game.Step();
+    engine::Input::QueueMouseButton(0, false);
+    scene.game.Step();
+  }
+  EXPECT_EQ(*log, (EventLog{"button:down", "button:up", "button:click", "button:down", "button:up", "button:click"}));
+  EXPECT_EQ(lastClickCount, 2) << "a second press within 0.3 s";
+  log->clear();
+  engine::Input::QueueMouseMove({10, 10});
+  scene.game.Step();
+  EXPECT_EQ(*log, (EventLog{"panel:exit", "button:exit"})) << "in the order they were entered";
+}
+
 TEST_F(EventRouting, TouchesReportPhasesAndMovementPerFrame) {
   int start = scene.nextFrame();
   scene.driver.Drag(start, {{100, 100}, {100, 160}}, 2);
