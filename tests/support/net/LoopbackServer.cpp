@@ -13,6 +13,8 @@ LoopbackServer::~LoopbackServer() {
 }
 
 void LoopbackServer::Start() {
+  // A client's kept-alive connection must not hold the stop for long.
+  mServer.set_keep_alive_timeout(1);
   mPort = mServer.bind_to_any_port("127.0.0.1");
   if (mPort < 0) throw std::runtime_error("loopback server could not bind");
   mThread = std::thread([this] { mServer.listen_after_bind(); });
