@@ -13,6 +13,7 @@ void Image::SetFillAmount(float value) { mFillAmount = Mathf::Clamp01(value); }
 float Image::pixelsPerUnit() const {
   float spritePpu = mSprite ? mSprite->pixelsPerUnit : 100.0f;
   Canvas* c = canvas();
+  if (c) c = c->rootCanvas();
   float reference = c ? c->referencePixelsPerUnit() : 100.0f;
   return reference > 0 ? spritePpu / reference : 1.0f;
 }

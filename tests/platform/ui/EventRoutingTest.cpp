@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
@@ -107,6 +108,31 @@ TEST_F(EventRouting, APressDraggedPastTheThresholdGivesNoClick) {
   scene.game.StepFrames(6);
   EXPECT_EQ(*log, (EventLog{"item:down", "list:potential", "list:begin", "item:up", "list:drag", "list:drag",
                             "list:drag", "list:end"}));
+}
+
+TEST_F(EventRouting, ACameraCanvasTakesTapsThroughItsCameraBelowTheOverlays) {
+  auto* eyeObject = engine::GameObject::Create("Camera");
+  eyeObject->transform()->SetLocalPosition({50, 20, -10});
+  eyeObject->transform()->SetLocalEulerAngles({0, 0, 10});
+  auto* world = engine::GameObject::CreateUI("WorldCanvas");
+  auto* canvas = world->AddComponent<engine::Canvas>();
+  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+  canvas->SetWorldCamera(eyeObject->AddComponent<engine::Camera>());
+  canvas->SetSortingOrder(100);  // overlays still come first
+  world->AddComponent<engine::GraphicRaycaster>();
+  Button("far", world, {300, 300}, {200, 0});
+  Button("near", world, {300, 300});
+  Button("overlay", scene.canvasObject, {100, 100});
+  scene.game.Step();
+
+  TapAndSettle(kCentre + Vector2{200, 0});
+  EXPECT_EQ(*log, (EventLog{"far:down", "far:up", "far:click"}));
+  log->clear();
+  TapAndSettle(kCentre);
+  EXPECT_EQ(*log, (EventLog{"overlay:down", "overlay:up", "overlay:click"}));
+  log->clear();
+  TapAndSettle(kCentre + Vector2{0, 100});
+  EXPECT_EQ(*log, (EventLog{"near:down", "near:up", "near:click"}));
 }
 
 TEST_F(EventRouting, TheMouseHoversPressesAndCountsClicks) {
