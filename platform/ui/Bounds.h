@@ -12,7 +12,6 @@ struct Bounds {
 
   static Bounds FromCenterSize(Vector3 center, Vector3 size) { return {center, size * 0.5f}; }
   Vector3 size() const { return extents * 2.0f; }
-  void SetSize(Vector3 size) { extents = size * 0.5f; }
   Vector3 min() const { return center - extents; }
   Vector3 max() const { return center + extents; }
   void SetMinMax(Vector3 lo, Vector3 hi) {

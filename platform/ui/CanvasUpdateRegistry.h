@@ -7,23 +7,17 @@
 
 namespace engine {
 
-class Canvas;
-class RectTransform;
-
 class CanvasUpdateRegistry {
  public:
   static void PerformUpdate();
   static bool IsRebuildingLayout();
-  // Sizes seen at recent passes, by instance id, to tell which rects changed.
+  // For the draw-list walk: sizes seen at recent passes, by instance id, to tell which rects changed.
   struct KnownSize {
     Vector2 size;
     unsigned pass = 0;
   };
   static std::unordered_map<int, KnownSize>& KnownSizesForPass();
   static unsigned passNumber();
-
- private:
-  friend class Canvas;
 };
 
 }  // namespace engine

@@ -6,7 +6,6 @@ namespace engine {
 struct Ray {
   Vector3 origin;
   Vector3 direction{0, 0, 1};
-  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 }  // namespace engine

@@ -43,8 +43,6 @@ void UiFrameHooks::Release() {
   h = Hooks{};
 }
 
-bool UiFrameHooks::installed() { return State().runtime != nullptr && State().runtime == Runtime::Current(); }
-
 void UiFrameHooks::RunInputPhase() {
   Input::Sample(Time::frameCount(), Time::unscaledDeltaTime());
   if (EventSystem* system = EventSystem::current(); system && system->isActiveAndEnabled()) system->Process();

@@ -8,7 +8,6 @@ class UiFrameHooks {
  public:
   static void Acquire();
   static void Release();
-  static bool installed();
   // The two phases, also callable directly.
   static void RunInputPhase();
   static void RunLayoutPhase();
