@@ -20,12 +20,13 @@ std::type_index CallbackShape() {
   return std::type_index(typeid(void(Args...)));
 }
 
-// An empty callback (logged) when the domain does not know the shape.
+// An empty callback (logged) when the domain does not know the shape; the plain action without
+// parameters needs none.
 template <class... Args>
 Callback<void(Args...)> MakeLuaCallback(const ScriptFunction& function) {
   LuaDomain* domain = function.ref.domain();
   if (!domain) return {};
-  if (!domain->HasCallbackShape(CallbackShape<Args...>())) {
+  if (sizeof...(Args) > 0 && !domain->HasCallbackShape(CallbackShape<Args...>())) {
     Debug::LogError(std::string(kUnregisteredShapeText) + typeid(void(Args...)).name());
     return {};
   }

@@ -32,4 +32,15 @@ Task LuaCoroutineTask::Run(LuaRef thread, int nargs) {
   }
 }
 
+Task LuaCoroutineTask::FromFunction(const ScriptFunction& function) {
+  LuaDomain* domain = function.ref.domain();
+  if (!domain) return {};
+  lua_State* L = domain->state();
+  lua_State* co = lua_newthread(L);
+  LuaRef thread = domain->Ref(L, -1);
+  lua_pop(L, 1);
+  function.ref.Push(co);
+  return Run(std::move(thread), 0);
+}
+
 }  // namespace engine

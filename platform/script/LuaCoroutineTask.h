@@ -15,6 +15,8 @@ class LuaCoroutineTask {
 
   // thread: a coroutine whose stack holds the function and nargs arguments.
   static Task Run(LuaRef thread, int nargs);
+  // A new coroutine of the function, without arguments; an empty task when its domain is gone.
+  static Task FromFunction(const ScriptFunction& function);
 };
 
 }  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// One script object of a named class. A class that is missing, or whose constructor cannot run,
+// leaves an inert object: every later call gives nothing and logs nothing further.
+#include <string>
+
+#include "core/script/IScriptClassInterface.h"
+#include "platform/script/LuaRef.h"
+
+namespace vh {
+
+class ScriptClass final : public IScriptClassInterface {
+ public:
+  ScriptClass(engine::LuaDomain* appDomain, const std::string& className, const ScriptArgs& paramList);
+
+  std::any CallInstanceFunction(const std::string& funcName, const ScriptArgs& paramList) override;
+  void SetMemberValue(const std::string& name, const std::any& val) override;
+  std::any GetMemberValue(const std::string& name) override;
+  void RegisterEvent(const std::string& eventName, const ScriptArgs& paramList) override;
+  void UnregisterEvent(const std::string& eventName, const ScriptArgs& paramList) override;
+  void SetPropertyValue(const std::string& propName, const ScriptArgs& paramList) override;
+  std::any GetPropertyValue(const std::string& propName) override;
+
+  const engine::LuaRef& ClassType() const { return mClassType; }
+  const engine::LuaRef& ClassInstance() const { return mClassInstance; }
+
+ private:
+  // The domain while the object is usable, else null.
+  engine::LuaDomain* Live() const;
+  bool Construct(engine::LuaDomain& domain, const ScriptArgs& paramList);
+  void LogMemberError(const char* text, const std::string& name) const;
+
+  engine::LuaRef mClassType;
+  engine::LuaDomain* mAppDomain;
+  engine::LuaRef mClassInstance;
+  std::string mClassName;
+};
+
+}  // namespace vh

@@ -1,0 +1,7 @@
+#include "core/script/bindings/GameBindings.h"
+
+namespace vh {
+
+void OpenGameBindings(engine::LuaDomain& domain) { OpenScriptManagerBinding(domain); }
+
+}  // namespace vh
