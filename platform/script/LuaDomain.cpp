@@ -52,7 +52,7 @@ int HandleToString(lua_State* L) {
 // The error handler of protected calls: describes the failing frame before the stack unwinds.
 int MessageHandler(lua_State* L) {
   auto* failure = static_cast<LuaFailure*>(lua_touserdata(L, lua_upvalueindex(1)));
-  *failure = LuaFailure::Collect(L, 1);
+  *failure = LuaFailure::Collect(L, 1, 1);  // level 0 is this handler
   lua_settop(L, 1);
   return 1;
 }
@@ -265,7 +265,7 @@ int LuaDomain::Resume(lua_State* thread, int nargs, int* nresults, LuaFailure* f
   EndCall();
   if (status != LUA_OK && status != LUA_YIELD && failure) {
     // A thread that failed keeps its stack, so its failing frame can still be read.
-    if (status == LUA_ERRRUN) *failure = LuaFailure::Collect(thread, -1);
+    if (status == LUA_ERRRUN) *failure = LuaFailure::Collect(thread, -1, 0);
     else failure->message = lua_type(thread, -1) == LUA_TSTRING ? lua_tostring(thread, -1) : "script failure";
   }
   return status;

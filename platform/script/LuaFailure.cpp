@@ -20,9 +20,9 @@ std::string ClassNameOf(lua_State* L, int index) {
   return name;
 }
 
-// The first frame from level 1 up that runs script code.
-bool FindScriptFrame(lua_State* L, lua_Debug* ar) {
-  for (int level = 1; lua_getstack(L, level, ar); ++level) {
+// The first frame from firstLevel up that runs script code.
+bool FindScriptFrame(lua_State* L, int firstLevel, lua_Debug* ar) {
+  for (int level = firstLevel; lua_getstack(L, level, ar); ++level) {
     if (!lua_getinfo(L, "Sl", ar)) continue;
     if (ar->what[0] == 'L' || ar->what[0] == 'm') return true;
   }
@@ -59,13 +59,13 @@ std::string DescribeValue(lua_State* L, int index) {
   }
 }
 
-LuaFailure LuaFailure::Collect(lua_State* L, int errorIndex) {
+LuaFailure LuaFailure::Collect(lua_State* L, int errorIndex, int firstLevel) {
   LuaFailure failure;
   failure.scriptError = true;
   errorIndex = lua_absindex(L, errorIndex);
   failure.message = lua_type(L, errorIndex) == LUA_TSTRING ? lua_tostring(L, errorIndex) : DescribeValue(L, errorIndex);
   lua_Debug ar;
-  if (FindScriptFrame(L, &ar)) {
+  if (FindScriptFrame(L, firstLevel, &ar)) {
     for (int n = 1; n <= kMaxDescribedLocals; ++n) {
       const char* name = lua_getlocal(L, &ar, n);
       if (!name) break;
@@ -77,7 +77,7 @@ LuaFailure LuaFailure::Collect(lua_State* L, int errorIndex) {
       lua_pop(L, 1);
     }
   }
-  luaL_traceback(L, L, nullptr, 1);
+  luaL_traceback(L, L, nullptr, firstLevel);
   failure.stack = lua_tostring(L, -1);
   lua_pop(L, 1);
   return failure;

@@ -21,8 +21,9 @@ struct LuaFailure {
   // failures give their message alone.
   std::string Report(const std::string& header) const;
 
-  // Reads the failing frame of L (a thread whose stack still holds it) and the error value at errorIndex.
-  static LuaFailure Collect(lua_State* L, int errorIndex);
+  // Reads the failing frame of L (a thread whose stack still holds it, from stack level
+  // firstLevel up) and the error value at errorIndex.
+  static LuaFailure Collect(lua_State* L, int errorIndex, int firstLevel);
 };
 
 // A short, side-effect free description of the value at index (no metamethods run).

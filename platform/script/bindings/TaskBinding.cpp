@@ -27,7 +27,6 @@ int StartScriptCoroutine(lua_State* L) {
   LuaDomain& domain = LuaDomain::From(L);
   LuaRef thread = domain.Ref(L, -1);
   lua_pop(L, 1);
-  lua_rotate(L, 2, -1);  // fn and its arguments move to the top
   lua_xmove(L, co, nargs + 1);
   StartCoroutine(host, LuaCoroutineTask::Run(std::move(thread), nargs));
   return 0;
