@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/async/ProgressCallback.h"
-#include "core/net/HttpManager.h"
+#include "core/net/IHttpClient.h"
 #include "core/storage/StringEncryptFile.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/TaskRunner.h"
@@ -52,9 +52,9 @@ engine::Task ConfigManager::Fetch(std::string url) {
       *outcome = ErrorMessage(error);
       *done = true;
     });
-    HttpManager* http = HttpManager::GetSingleton();
+    IHttpClient* http = IHttpClient::Current();
     if (!http) {
-      engine::Debug::LogError("ConfigManager needs the HttpManager.");
+      engine::Debug::LogError("ConfigManager needs the HTTP client.");
       break;
     }
     http->HttpGet(url, nullptr, cb, kFetchTimeoutSeconds);

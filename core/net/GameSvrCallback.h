@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/net/HttpManager.h"
+#include "core/net/IHttpClient.h"
 #include "platform/data/JsonData.h"
 #include "platform/loop/WaitObject.h"
 

@@ -9,6 +9,7 @@
 namespace vh {
 
 void HttpManager::Awake() {
+  IHttpClient::SetCurrent(this);
   if (auto* runtime = engine::Runtime::Current())
     mPollHook = runtime->AddFrameHook(engine::FramePhase::Input, [] { engine::IWebTransport::Current()->Poll(); });
 }
@@ -65,10 +66,11 @@ engine::Task HttpManager::ReportNoInternet(WebRequestCallback cb) {
 engine::Task HttpManager::RunRequest(engine::WebRequestPtr request, WebRequestCallback cb) {
   cb->TouchBegin(request);
   request->SendWebRequest();
-  while (!request->isDone()) {
+  // At least one frame passes: the outcome never arrives inside the call that sent it.
+  do {
     co_await engine::NextFrame{};
     cb->TouchProgress(request->downloadProgress());
-  }
+  } while (!request->isDone());
   if (request->isNetworkError() || request->isHttpError()) {
     std::string message = kWebRequestError + request->error() + kWebRequestErrorUrl + request->url();
     cb->TouchError(MakeAsyncError(message));

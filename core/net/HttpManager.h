@@ -2,26 +2,17 @@
 // The one way the game talks HTTP: GET, POST and file downloads, each a task on this component
 // reporting through a ProgressCallback of the web request. It also moves the web transport on
 // once per frame, before the frame's updates.
-#include <map>
 #include <string>
 
-#include "core/async/ProgressCallback.h"
 #include "core/base/IManagerBase.h"
 #include "core/base/Singleton.h"
+#include "core/net/IHttpClient.h"
 #include "platform/loop/Task.h"
 #include "platform/net/WebRequest.h"
 
 namespace vh {
 
-inline constexpr const char* kNoInternet = "NoInternet";
-inline constexpr const char* kWebRequestError = "WebRequest get error:";
-inline constexpr const char* kWebRequestErrorUrl = " url:";
-inline constexpr const char* kWaitForHttpFailed = "Failed to WaitForHttpProgressCallback:";
-
-using HttpHeaders = std::map<std::string, std::string>;
-using WebRequestCallback = ProgressCallbackPtr<engine::WebRequestPtr>;
-
-class HttpManager : public Singleton<HttpManager>, public IManagerBase {
+class HttpManager : public Singleton<HttpManager>, public IManagerBase, public IHttpClient {
  public:
   static constexpr const char* ContentType_TextPlain = "text/plain";
   static constexpr const char* ContentType_UrlEncoded = "application/x-www-form-urlencoded";
@@ -39,11 +30,10 @@ class HttpManager : public Singleton<HttpManager>, public IManagerBase {
   void Initial() override {}
   void Release() override {}
 
-  // Time-outs in whole seconds, 0 for none; header may be null.
-  void HttpGet(const std::string& url, const HttpHeaders* header, WebRequestCallback cb, int timeout);
+  void HttpGet(const std::string& url, const HttpHeaders* header, WebRequestCallback cb, int timeout) override;
   void HttpPost(const std::string& url, const std::string& contentType, std::string data, const HttpHeaders* header,
-                WebRequestCallback cb, int timeout);
-  void Download(const std::string& url, const std::string& path, WebRequestCallback cb);
+                WebRequestCallback cb, int timeout) override;
+  void Download(const std::string& url, const std::string& path, WebRequestCallback cb) override;
   static bool InternetReachable();
 
  private:

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/net/HttpManager.h"
+#include "core/net/IHttpClient.h"
 #include "platform/loop/WaitObject.h"
 
 namespace vh {
@@ -15,7 +15,7 @@ class WaitForHttp final : public engine::WaitObject {
 
   bool KeepWaiting() override { return !mState->finished; }
 
-  // Hand this to HttpManager.
+  // Hand this to the HTTP client.
   const WebRequestCallback& ProgressCallback() const { return mProgressCb; }
   const std::string& Data() const { return mState->data; }
   const std::string& Text() const { return mState->data; }

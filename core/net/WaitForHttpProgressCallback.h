@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/net/HttpManager.h"
+#include "core/net/IHttpClient.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/WaitObject.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "core/net/HttpManager.h"
+#include "core/net/IHttpClient.h"
 #include "core/storage/MD5Utility.h"
 #include "platform/device/Application.h"
 #include "platform/io/Files.h"
@@ -21,6 +21,7 @@ constexpr const char* kLenKey = "len";
 constexpr const char* kFileListKey = "filelist";
 constexpr const char* kResNotExist = "res not exist: ";
 constexpr const char* kQueueAdded = "Download Queue added: ";
+constexpr const char* kNoHttpClient = "no HTTP client";
 
 bool FileExists(const std::string& path) {
   std::error_code error;
@@ -69,10 +70,10 @@ std::shared_ptr<BackendDownloadManager::DownloadWait> BackendDownloadManager::Re
   mDownloadCallback->ProgressCallback()->OnError.Add([this, alive = mAlive](const AsyncError&, const std::any&) {
     if (*alive) mState = DownloadState::None;
   });
-  if (HttpManager* http = HttpManager::GetSingleton()) {
+  if (IHttpClient* http = IHttpClient::Current()) {
     http->Download(targetUrl, PackagePath(), mDownloadCallback->ProgressCallback());
   } else {
-    mDownloadCallback->ProgressCallback()->TouchError(MakeAsyncError("no HttpManager"));
+    mDownloadCallback->ProgressCallback()->TouchError(MakeAsyncError(kNoHttpClient));
   }
   return mDownloadCallback;
 }
@@ -146,10 +147,10 @@ engine::Task BackendDownloadManager::DownloadTask(std::string packageUrl) {
   int retry = 0;
   while (true) {
     DownloadWait wait;
-    if (HttpManager* http = HttpManager::GetSingleton())
+    if (IHttpClient* http = IHttpClient::Current())
       http->Download(manifestUrl, mLocalPackageFilename, wait.ProgressCallback());
     else
-      wait.ProgressCallback()->TouchError(MakeAsyncError("no HttpManager"));
+      wait.ProgressCallback()->TouchError(MakeAsyncError(kNoHttpClient));
     co_await wait;
     if (wait.Error()) {
       engine::Debug::LogError("package file load error: " + ErrorMessage(wait.Error()));

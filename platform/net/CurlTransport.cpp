@@ -177,8 +177,10 @@ void CurlTransport::Start(const std::shared_ptr<WebRequest>& request) {
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
   curl_multi_add_handle(mMulti, easy);
   mTransfers.emplace(easy, std::move(transfer));
-  // Sends what can go out now, so a quick server answers by the next frame.
-  Poll();
+  // Sends what can go out now, so a quick server answers by the next frame; completions are
+  // read only by Poll, so a request never ends inside the call that started it.
+  int running = 0;
+  curl_multi_perform(mMulti, &running);
 }
 
 void CurlTransport::Abort(WebRequest& request) {

@@ -41,11 +41,6 @@ void WebRequest::SendWebRequest(const std::shared_ptr<IWebTransport>& transport)
   transport->Start(shared_from_this());
 }
 
-void WebRequest::Abort() {
-  if (mDone) return;
-  if (auto transport = mTransport.lock()) transport->Abort(*this);
-}
-
 std::string WebRequest::error() const {
   if (!mDone) return {};
   if (mReply.networkError) return mReply.error;

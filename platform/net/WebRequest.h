@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+#include "platform/net/IWebTransport.h"
 
-class IWebTransport;
+namespace engine {
 
 // Error texts of requests ended without a reply.
 inline constexpr const char* kWebErrorAborted = "Request aborted";
@@ -61,7 +61,11 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // Hands the request to the installed transport (once).
   void SendWebRequest();
   void SendWebRequest(const std::shared_ptr<IWebTransport>& transport);
-  void Abort();
+  // Inline, so that modules which do not link the transports can abort too.
+  void Abort() {
+    if (mDone) return;
+    if (auto transport = mTransport.lock()) transport->Abort(*this);
+  }
 
   bool isDone() const { return mDone; }
   bool isNetworkError() const { return mDone && mReply.networkError; }
