@@ -1,5 +1,6 @@
 #include "ui/input/DynamicEventCollider.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/ui/ExecuteEvents.h"
 
 namespace vh {

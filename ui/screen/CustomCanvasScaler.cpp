@@ -1,5 +1,6 @@
 #include "ui/screen/CustomCanvasScaler.h"
 
+#include "platform/object/GameObject.h"
 #include <algorithm>
 
 #include "platform/device/Screen.h"

@@ -1,5 +1,6 @@
 #include "ui/screen/ResizeAsImageAspect.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/loop/TaskRunner.h"
 #include "platform/object/RectTransform.h"
 

@@ -1,5 +1,6 @@
 #include "ui/screen/UIUtility.h"
 
+#include "platform/object/GameObject.h"
 #include <algorithm>
 
 #include "core/resources/ResourceManager.h"

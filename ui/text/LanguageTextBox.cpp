@@ -1,5 +1,6 @@
 #include "ui/text/LanguageTextBox.h"
 
+#include "platform/object/GameObject.h"
 #include "ui/text/LanguageText.h"
 #include "ui/text/PlaceholderText.h"
 

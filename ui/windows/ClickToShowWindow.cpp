@@ -1,5 +1,6 @@
 #include "ui/windows/ClickToShowWindow.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/log/Debug.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/screen/UIUtility.h"

@@ -1,5 +1,6 @@
 #include "ui/windows/WaitingBox.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/TaskRunner.h"
 #include "platform/object/World.h"

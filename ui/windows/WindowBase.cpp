@@ -1,5 +1,6 @@
 #include "ui/windows/WindowBase.h"
 
+#include "platform/object/GameObject.h"
 #include "core/resources/ResourceManager.h"
 #include "platform/assets/TemplateAsset.h"
 #include "platform/reflect/Instantiate.h"

@@ -1,5 +1,6 @@
 #include "ui/windows/WindowStack.h"
 
+#include "platform/object/GameObject.h"
 #include <algorithm>
 #include <cctype>
 #include <exception>

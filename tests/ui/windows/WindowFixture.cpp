@@ -1,0 +1,105 @@
+#include "tests/ui/windows/WindowFixture.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+#include "platform/assets/BundleWriter.h"
+#include "platform/device/Application.h"
+#include "platform/device/Screen.h"
+#include "platform/reflect/Registry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+#include "ui/input/DragThreshold.h"
+#include "ui/input/InputRegistration.h"
+#include "ui/text/TextRegistration.h"
+#include "ui/windows/WindowRegistration.h"
+
+namespace vhtest {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string>& RecordingWindow::Journal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+
+bool RecordingWindow::OnCreated(const vh::WindowParams& param) {
+  const bool stackUnset = WindowStack() == nullptr;
+  Journal().push_back(Label + ":OnCreated(" + std::to_string(param.size()) + (stackUnset ? ",unset)" : ",set)"));
+  const auto* first = vh::ParamAt<std::string>(param, 0);
+  return !(first && *first == "reject");
+}
+
+WindowFixture::WindowFixture() {
+  static std::atomic<int> counter{0};
+  mRoot = fs::temp_directory_path() / ("vh_ui_windows_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+  fs::create_directories(mRoot / "streaming");
+  engine::Application::SetStreamingAssetsPath((mRoot / "streaming").string());
+  engine::Application::SetPersistentDataPath((mRoot / "persistent").string());
+  engine::Input::Reset();
+  engine::Screen::SetProfile(engine::DeviceProfile{});
+  vh::DragThreshold::ResetCache();
+  RecordingWindow::Journal().clear();
+
+  engine::Registry& registry = engine::Registry::Default();
+  vh::RegisterUiInputComponents(registry);
+  vh::RegisterUiTextComponents(registry);
+  vh::RegisterUiWindowComponents(registry);
+  registry.Register<RecordingWindow>("RecordingWindow", {engine::Field("Label", &RecordingWindow::Label),
+                                                         engine::Field("IsFullScreenWindow", &vh::WindowBase::IsFullScreenWindow),
+                                                         engine::Field("IsHUD", &vh::WindowBase::IsHUD)});
+  registry.Register<engine::Image>("Image");
+
+  engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::GraphicRaycaster>();
+  eventSystem = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+
+  engine::GameObject* global = engine::GameObject::Create("Global");
+  resources = global->AddComponent<vh::ResourceManager>();
+  resources->Initial();
+  windows = global->AddComponent<vh::WindowManager>();
+  windows->BottomWindowRoot = static_cast<engine::RectTransform*>(engine::GameObject::CreateUI("BottomRoot", canvas)->transform());
+  windows->WindowRoot = static_cast<engine::RectTransform*>(engine::GameObject::CreateUI("WindowRoot", canvas)->transform());
+  windows->TopWindowRoot = static_cast<engine::RectTransform*>(engine::GameObject::CreateUI("TopRoot", canvas)->transform());
+  windows->Initial();
+  active = windows->CreateWindowStack(true);
+  game.Step();
+}
+
+WindowFixture::~WindowFixture() {
+  engine::Input::Reset();
+  std::error_code error;
+  fs::remove_all(mRoot, error);
+}
+
+std::string WindowFixture::WindowJson(const std::string& label, bool fullScreen, bool hud) {
+  return R"({"name": ")" + label + R"(", "rect": {}, "components": [{"type": "RecordingWindow", "fields": {"Label": ")" +
+         label + R"(", "IsFullScreenWindow": )" + (fullScreen ? "true" : "false") + R"(, "IsHUD": )" +
+         (hud ? "true" : "false") + "}}]}";
+}
+
+void WindowFixture::WriteBundle(const std::string& group, const std::vector<std::pair<std::string, std::string>>& templates) {
+  engine::BundleWriter writer;
+  for (const auto& [name, json] : templates) ASSERT_TRUE(writer.Add(name, engine::AssetType::Template, json));
+  ASSERT_TRUE(writer.Write((mRoot / "streaming" / group).string()));
+}
+
+void WindowFixture::BackKey() {
+  driver.BackKey(engine::Time::frameCount() + 1);
+  game.Step();
+  game.Step();
+}
+
+std::vector<std::string> WindowFixture::Visible(vh::WindowStack* stack) const {
+  std::vector<std::string> names;
+  for (const auto& info : stack->Stack())
+    if (info.mWindowInstantiate && info.mWindowInstantiate->gameObject()->activeSelf())
+      names.push_back(static_cast<RecordingWindow*>(info.mWindowInstantiate.get())->Label);
+  return names;
+}
+
+}  // namespace vhtest

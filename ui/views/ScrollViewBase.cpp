@@ -1,0 +1,11 @@
+#include "ui/views/ScrollViewBase.h"
+
+namespace vh {
+
+void ScrollViewBase::LateUpdate() {
+  if (!content()) return;
+  engine::ScrollRect::LateUpdate();
+  LateUpdateFinished.Invoke();
+}
+
+}  // namespace vh
