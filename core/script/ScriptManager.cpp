@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/script/ScriptBind.h"
+#include "core/script/ScriptBindWindow.h"
 #include "core/script/ScriptLogText.h"
 #include "platform/log/Debug.h"
 #include "platform/reflect/Registry.h"
@@ -106,6 +107,11 @@ void RegisterScriptComponents(engine::Registry& registry) {
   registry.Register<ScriptBind>("ScriptBind", {engine::Field("ClassName", &ScriptBind::ClassName),
                                                engine::Field("CreateOnStart", &ScriptBind::CreateOnStart),
                                                engine::Field("NeedUpdate", &ScriptBind::NeedUpdate)});
+  registry.Register<ScriptBindWindow>("ScriptBindWindow",
+                                      {engine::Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow),
+                                       engine::Field("IsHUD", &WindowBase::IsHUD),
+                                       engine::Field("ClassName", &ScriptBindWindow::ClassName),
+                                       engine::Field("NeedUpdate", &ScriptBindWindow::NeedUpdate)});
 }
 
 }  // namespace vh

@@ -2,6 +2,9 @@
 
 namespace vh {
 
-void OpenGameBindings(engine::LuaDomain& domain) { OpenScriptManagerBinding(domain); }
+void OpenGameBindings(engine::LuaDomain& domain) {
+  OpenScriptManagerBinding(domain);
+  OpenWindowBinding(domain);
+}
 
 }  // namespace vh

@@ -8,6 +8,7 @@ class LuaDomain;
 namespace vh {
 
 void OpenScriptManagerBinding(engine::LuaDomain& domain);
+void OpenWindowBinding(engine::LuaDomain& domain);
 
 void OpenGameBindings(engine::LuaDomain& domain);
 
