@@ -24,6 +24,7 @@ MemberField<O, V> Field(std::string name, V O::*member) {
 // A field of T, its owner erased to void* that points at a T.
 template <class T>
 struct FieldOf {
+  explicit FieldOf(FieldInfo field) : info(std::move(field)) {}
   template <class O, class V>
     requires std::is_base_of_v<O, T>
   FieldOf(MemberField<O, V> field)  // NOLINT: tables list Field(...) entries directly
@@ -39,5 +40,57 @@ struct FieldOf {
   }
   FieldInfo info;
 };
+
+// A value of a component that keeps its state private, reached through its getter and setter.
+template <class T, class V>
+FieldOf<T> Accessor(std::string name, V (*get)(const T&), void (*set)(T&, V)) {
+  FieldInfo info;
+  info.name = std::move(name);
+  info.read = [get, set](void* owner, const nlohmann::ordered_json& value, FieldReadContext& context) {
+    T& object = *static_cast<T*>(owner);
+    V current = get(object);
+    if (!ValueCodec<V>::Read(value, current, context)) return false;
+    set(object, std::move(current));
+    return true;
+  };
+  info.copy = [get, set](const void* from, void* to, FieldCopyContext& context) {
+    V value = get(*static_cast<T*>(to));
+    ValueCodec<V>::Copy(get(*static_cast<const T*>(from)), value, context);
+    set(*static_cast<T*>(to), std::move(value));
+  };
+  return FieldOf<T>(std::move(info));
+}
+
+// A reference of such a component to an object or component, bound once the tree exists.
+template <class T, class R>
+FieldOf<T> RefAccessor(std::string name, R* (*get)(const T&), void (*set)(T&, R*)) {
+  FieldInfo info;
+  info.name = std::move(name);
+  info.read = [set](void* owner, const nlohmann::ordered_json& value, FieldReadContext& context) {
+    T* object = static_cast<T*>(owner);
+    if (detail::JsonIsNull(value)) {
+      set(*object, nullptr);
+      return true;
+    }
+    const std::string* path = detail::JsonString(value);
+    if (!path) return context.Fail("expected a path text or null");
+    // The owner outlives the binding: both belong to the tree being built.
+    return context.DeferRef(*path, [object, set](GameObject* target) {
+      R* found = nullptr;
+      if constexpr (std::is_same_v<R, GameObject>) found = target;
+      else if constexpr (std::is_base_of_v<Transform, R>) found = dynamic_cast<R*>(target->transform());
+      else found = target->GetComponent<R>();
+      set(*object, found);
+      return found != nullptr;
+    });
+  };
+  info.copy = [get, set](const void* from, void* to, FieldCopyContext& context) {
+    Ref<R> source(get(*static_cast<const T*>(from)));
+    Ref<R> mapped;
+    ValueCodec<Ref<R>>::Copy(source, mapped, context);
+    set(*static_cast<T*>(to), mapped.get());
+  };
+  return FieldOf<T>(std::move(info));
+}
 
 }  // namespace engine
