@@ -1,0 +1,31 @@
+#include "player/data/PlayerRegistration.h"
+
+#include "core/switch/ISwitchPlayer.h"
+#include "core/switch/ServiceProvider.h"
+#include "platform/reflect/Registry.h"
+#include "player/data/Myself.h"
+
+namespace vh {
+namespace {
+
+class SwitchPlayer final : public ISwitchPlayer {
+ public:
+  std::optional<int> LastSceneId() override {
+    Myself* myself = Myself::GetSingleton();
+    PlayerData* data = myself ? myself->Player().PlayerData() : nullptr;
+    return data ? std::optional<int>(data->lastSceneId) : std::nullopt;
+  }
+  void SetOnline(bool online) override {
+    if (Myself* myself = Myself::GetSingleton()) myself->Online = online;
+  }
+};
+
+}  // namespace
+
+void RegisterPlayerComponents(engine::Registry& registry) {
+  registry.Register<Myself>("Myself", {});
+  static SwitchPlayer player;
+  ServiceProvider<ISwitchPlayer>::Install([] { return static_cast<ISwitchPlayer*>(&player); });
+}
+
+}  // namespace vh
