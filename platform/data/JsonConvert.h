@@ -4,7 +4,9 @@
 // text or integer, JsonData itself and records that list their members (JsonMembers.h).
 // Reading never defaults a value silently: a JSON value of the wrong type is an error.
 #include <charconv>
+#include <cmath>
 #include <concepts>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,9 +76,15 @@ struct JsonConvert<T> {
       return JsonData(static_cast<double>(value));
     }
   }
+  // A number past the type's range would read as infinity, which JSON cannot write back.
   static bool Read(const JsonData& in, T& out, JsonMapError& error) {
     if (!in.IsDouble() && !in.IsInteger()) return error.Fail("a number", in);
-    out = static_cast<T>(in.GetDouble());
+    double value = in.GetDouble();
+    if (std::abs(value) > static_cast<double>(std::numeric_limits<T>::max())) {
+      error.message = "number out of range: " + in.ToJson(true);
+      return false;
+    }
+    out = static_cast<T>(value);
     return true;
   }
 };

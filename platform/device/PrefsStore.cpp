@@ -128,7 +128,7 @@ void PrefsStore::KeepDamagedFileAside(const fs::path& file) {
 bool PrefsStore::Write(const fs::path& folder) {
   nlohmann::json root = nlohmann::json::object();
   for (const auto& [key, value] : mValues) {
-    std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+    std::visit([&root, &name = key](const auto& v) { root[name] = v; }, value);
   }
   std::error_code error;
   fs::create_directories(folder, error);
