@@ -1,0 +1,35 @@
+#include "ui/effects/TweenAudioVolume.h"
+
+namespace vh {
+
+TweenAudioVolume* TweenAudioVolume::Begin(engine::GameObject* target, float from, float to, float duration, float delay) {
+  auto* tween = engine::UITweener::Begin<TweenAudioVolume>(target, duration);
+  if (!tween) return nullptr;
+  tween->SetValue(from);
+  tween->from = from;
+  tween->to = to;
+  tween->delay = delay;
+  tween->duration = duration;
+  if (duration <= 0) {
+    tween->Sample(1, true);
+    tween->SetEnabled(false);
+  }
+  return tween;
+}
+
+const std::vector<engine::Ref<engine::AudioSource>>& TweenAudioVolume::Sources() {
+  if (!mSourcesTaken) {
+    mSourcesTaken = true;
+    auto found = includeChildren ? GetComponentsInChildren<engine::AudioSource>(true) : GetComponents<engine::AudioSource>();
+    for (auto* source : found) mSources.emplace_back(source);
+  }
+  return mSources;
+}
+
+void TweenAudioVolume::SetValue(const float& value) {
+  mVolume = value;
+  for (const auto& source : Sources())
+    if (engine::AudioSource* s = source.get()) s->SetVolume(value);
+}
+
+}  // namespace vh

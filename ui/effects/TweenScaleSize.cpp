@@ -1,0 +1,50 @@
+#include "ui/effects/TweenScaleSize.h"
+
+#include "platform/object/GameObject.h"
+
+namespace vh {
+
+TweenScaleSize* TweenScaleSize::Begin(engine::GameObject* target, engine::Vector2 from, engine::Vector2 to,
+                                      float duration, float delay) {
+  auto* tween = engine::UITweener::Begin<TweenScaleSize>(target, duration);
+  if (!tween) return nullptr;
+  tween->SetValue(from);
+  tween->from = from;
+  tween->to = to;
+  tween->delay = delay;
+  tween->duration = duration;
+  if (duration <= 0) {
+    tween->Sample(1, true);
+    tween->SetEnabled(false);
+  }
+  return tween;
+}
+
+engine::RectTransform* TweenScaleSize::Rect() {
+  if (!mRectTaken) {
+    mRectTaken = true;
+    mRect = dynamic_cast<engine::RectTransform*>(transform());
+    if (mRect) mBaseSize = mRect->sizeDelta();
+  }
+  return mRect.get();
+}
+
+void TweenScaleSize::SetValue(const engine::Vector2& value) {
+  mValue = value;
+  engine::RectTransform* rect = Rect();
+  if (!rect) return;
+  engine::Vector2 size = rect->sizeDelta();
+  switch (Type) {
+    case DimensionType::Width:
+      rect->SetSizeDelta({mBaseSize.x * value.x, size.y});
+      break;
+    case DimensionType::Height:
+      rect->SetSizeDelta({size.x, mBaseSize.y * value.y});
+      break;
+    case DimensionType::Both:
+      rect->SetSizeDelta({mBaseSize.x * value.x, mBaseSize.y * value.y});
+      break;
+  }
+}
+
+}  // namespace vh
