@@ -64,23 +64,35 @@ void ScriptClass::LogMemberError(const char* message, const std::string& name) c
   engine::Debug::LogError(std::string(message) + name + text::kClassLabel + mClassName);
 }
 
-std::any ScriptClass::CallInstanceFunction(const std::string& funcName, const ScriptArgs& paramList) {
-  engine::LuaDomain* domain = Live();
-  if (!domain) return {};
-  lua_State* L = domain->state();
-  const int argc = static_cast<int>(paramList.size());
+bool ScriptClass::PushMethod(engine::LuaDomain& domain, const std::string& funcName, int argc) {
+  lua_State* L = domain.state();
+  for (const FoundMethod& method : mFoundMethods) {
+    if (method.argc == argc && method.name == funcName) {
+      method.function.Push(L);
+      return true;
+    }
+  }
   mClassType.Push(L);
   const LuaClasses::Lookup found = LuaClasses::FindMethod(L, -1, funcName, argc, true);
   lua_remove(L, found == LuaClasses::Lookup::Found ? -2 : -1);
   if (found == LuaClasses::Lookup::Missing) {
     LogMemberError(text::kFunctionMissing, funcName);
-    return {};
+    return false;
   }
   if (found == LuaClasses::Lookup::Private) {
     LogMemberError(text::kPrivateFunction, funcName);
-    return {};
+    return false;
   }
-  mClassInstance.Push(L);
+  mFoundMethods.push_back({funcName, argc, domain.Ref(L, -1)});
+  return true;
+}
+
+std::any ScriptClass::CallInstanceFunction(const std::string& funcName, const ScriptArgs& paramList) {
+  engine::LuaDomain* domain = Live();
+  if (!domain) return {};
+  const int argc = static_cast<int>(paramList.size());
+  if (!PushMethod(*domain, funcName, argc)) return {};
+  mClassInstance.Push(domain->state());
   PushScriptArgs(*domain, paramList);
   return CallScript(*domain, argc + 1, mClassName);
 }

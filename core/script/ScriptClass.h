@@ -2,6 +2,7 @@
 // One script object of a named class. A class that is missing, or whose constructor cannot run,
 // leaves an inert object: every later call gives nothing and logs nothing further.
 #include <string>
+#include <vector>
 
 #include "core/script/IScriptClassInterface.h"
 #include "platform/script/LuaRef.h"
@@ -28,6 +29,17 @@ class ScriptClass final : public IScriptClassInterface {
   engine::LuaDomain* Live() const;
   bool Construct(engine::LuaDomain& domain, const ScriptArgs& paramList);
   void LogMemberError(const char* text, const std::string& name) const;
+  // Pushes the method for that name and argument count, or logs why there is none.
+  bool PushMethod(engine::LuaDomain& domain, const std::string& funcName, int argc);
+
+  // Methods found before: the module is loaded once, so a class's methods stay what they were
+  // (the frame's "Update" calls skip the lookup through the class chain).
+  struct FoundMethod {
+    std::string name;
+    int argc;
+    engine::LuaRef function;
+  };
+  std::vector<FoundMethod> mFoundMethods;
 
   engine::LuaRef mClassType;
   engine::LuaDomain* mAppDomain;

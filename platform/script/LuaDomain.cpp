@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <utility>
 
 #include "lua.hpp"
 #include "platform/log/Debug.h"
@@ -49,13 +50,6 @@ int HandleToString(lua_State* L) {
   return 1;
 }
 
-// The error handler of protected calls: describes the failing frame before the stack unwinds.
-int MessageHandler(lua_State* L) {
-  auto* failure = static_cast<LuaFailure*>(lua_touserdata(L, lua_upvalueindex(1)));
-  *failure = LuaFailure::Collect(L, 1, 1);  // level 0 is this handler
-  lua_settop(L, 1);
-  return 1;
-}
 
 int LimitedCollectGarbage(lua_State* L) {
   const std::string_view option = luaL_optstring(L, 1, "collect");
@@ -202,6 +196,14 @@ void LuaDomain::OpenSandbox() {
   lua_pop(L, 1);
 }
 
+// The error handler of protected calls: describes the failing frame before the stack unwinds.
+int LuaDomain::MessageHandler(lua_State* L) {
+  LuaDomain& domain = From(L);
+  if (domain.mPendingFailure) *domain.mPendingFailure = LuaFailure::Collect(L, 1, 1);  // level 0 is this handler
+  lua_settop(L, 1);
+  return 1;
+}
+
 void LuaDomain::CountHook(lua_State* L, lua_Debug* /*ar*/) {
   LuaDomain& domain = From(L);
   domain.mRemaining -= kHookStep;
@@ -240,12 +242,13 @@ bool LuaDomain::Call(int nargs, int nresults, LuaFailure* failure) {
   LuaFailure& target = failure ? *failure : local;
   target = {};
   const int base = lua_gettop(L) - nargs;
-  lua_pushlightuserdata(L, &target);
-  lua_pushcclosure(L, MessageHandler, 1);
+  lua_pushcfunction(L, MessageHandler);
   lua_insert(L, base);
+  LuaFailure* outer = std::exchange(mPendingFailure, &target);
   BeginCall();
   const int status = lua_pcall(L, nargs, nresults, base);
   EndCall();
+  mPendingFailure = outer;
   if (status != LUA_OK) {
     if (status != LUA_ERRRUN || !target.scriptError) {
       target.scriptError = false;

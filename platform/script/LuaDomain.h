@@ -105,6 +105,7 @@ class LuaDomain {
 
  private:
   static void CountHook(lua_State* L, lua_Debug* ar);
+  static int MessageHandler(lua_State* L);
   void OpenSandbox();
   void RegisterBuiltinPushers();
   void BeginCall();
@@ -116,6 +117,7 @@ class LuaDomain {
   long long mRemaining = 0;
   int mDepth = 0;
   bool mAborting = false;
+  LuaFailure* mPendingFailure = nullptr;  // filled by the error handler of the innermost call
   std::unordered_map<std::type_index, std::function<void(lua_State*, const std::any&)>> mPushers;
   std::unordered_map<std::type_index, std::string> mHandleTypes;
   std::vector<std::type_index> mCallbackShapes;
