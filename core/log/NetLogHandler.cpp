@@ -45,7 +45,7 @@ void NetLogHandler::Post() {
   engine::JsonData& lines = batch.Set("log", engine::JsonData::NewArray());
   for (const auto& line : mLogCache) lines.Add(line);
   mLogCache.clear();
-  HttpManager* http = HttpManager::GetSingleton();
+  IHttpClient* http = IHttpClient::Current();
   if (!http) return;
   auto cb = std::make_shared<ProgressCallback<engine::WebRequestPtr>>();
   cb->OnError.Add([failures = mFailures](const AsyncError&, const std::any&) { ++*failures; });

@@ -77,9 +77,9 @@ GameSvrCallbackPtr GameServer::MakeCallback(bool compressed) {
 
 void GameServer::Post(const std::string& url, std::string body, const HttpHeaders* headers,
                       const WebRequestCallback& cb) {
-  HttpManager* http = HttpManager::GetSingleton();
+  IHttpClient* http = IHttpClient::Current();
   if (!http) {
-    engine::Debug::LogError("GameServer needs the HttpManager.");
+    engine::Debug::LogError("GameServer needs the HTTP client.");
     cb->TouchError(MakeAsyncError(kNoInternet));
     return;
   }

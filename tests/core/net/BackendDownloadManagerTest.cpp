@@ -188,6 +188,17 @@ TEST_F(BackendDownloadTest, ManifestNamesMustBeBundleGroupsAndCodeNeedsVerifiedH
   Start(big);
   EXPECT_EQ(manager->GetResourceInfo("il"), nullptr);
   EXPECT_TRUE(world.log.Contains("the script module is longer than the whole-file digest covers"));
+
+  auto* third = world.root->AddComponent<BackendDownloadManager>();
+  third->EnableDownload = true;
+  third->Initial();
+  manager = third;
+  Start(Manifest({{"il", "module code"}}));
+  ASSERT_NE(manager->GetResourceInfo("il"), nullptr);
+  world.transport->ScriptUrl("/il", {.body = "module code"});
+  manager->AddDownloadQueue("il");
+  ASSERT_TRUE(world.StepUntil([&] { return manager->DownloadQueue().empty(); }));
+  EXPECT_EQ(manager->GetResourceInfo("il")->State(), State::Finished);
 }
 
 TEST_F(BackendDownloadTest, TheManifestIsRetriedASecondApartThreeTimesThenEveryTenSeconds) {
