@@ -107,12 +107,12 @@ void ScriptFixture::WriteBundle(const std::string& group, const std::vector<Modu
   ASSERT_TRUE(writer.Write((mRoot / "streaming" / group).string()));
 }
 
-void ScriptFixture::StartScripts(const std::vector<ModuleFile>& files, bool useHot) {
+void ScriptFixture::StartScripts(const std::vector<ModuleFile>& files, bool useHot, const std::string& module) {
   WriteBundle(vh::ScriptInstance::GroupName, files);
   engine::GameObject* object = engine::GameObject::Create("Scripts");
   object->SetActive(false);  // the start scene's values are in place before Awake
   manager = object->AddComponent<vh::ScriptManager>();
-  manager->LogicScriptFilename = kModule;
+  manager->LogicScriptFilename = module;
   manager->UseHot = useHot;
   object->SetActive(true);
   manager->Initial();

@@ -32,7 +32,7 @@ class ScriptFixture : public ::testing::Test {
   ~ScriptFixture() override;
 
   // Writes bundle "il" and starts the script manager; useHot as the start scene sets it.
-  void StartScripts(const std::vector<ModuleFile>& files, bool useHot = true);
+  void StartScripts(const std::vector<ModuleFile>& files, bool useHot = true, const std::string& module = kModule);
   void StartScripts() { StartScripts({{std::string(kModule) + "_dll", engine::AssetType::Text, ModuleSource()}}); }
   void WriteBundle(const std::string& group, const std::vector<ModuleFile>& files);
   // A global of the script module, read through a static function of the test module.
