@@ -1,17 +1,75 @@
 #include "app/StartScene.h"
 
+#include "core/config/ConfigManager.h"
+#include "core/config/TableRegistration.h"
+#include "core/events/GameFollow.h"
+#include "core/net/HttpManager.h"
+#include "core/resources/ResourceBundleRegistration.h"
+#include "core/startup/ProcedureRegistration.h"
 #include "core/startup/StartupRegistration.h"
+#include "core/switch/SwitchRegistration.h"
+#include "core/util/UtilRegistration.h"
+#include "home/scene/HomeRegistration.h"
+#include "platform/assets/BundleAssetResolver.h"
 #include "platform/io/Files.h"
 #include "platform/log/Debug.h"
 #include "platform/reflect/Instantiate.h"
 #include "platform/reflect/Registry.h"
 #include "platform/reflect/Template.h"
+#include "platform/ui/UiRegistration.h"
+#include "player/data/PlayerRegistration.h"
+#include "scene/loading/SceneRegistration.h"
+#include "selection/achievement/AchievementRegistration.h"
+#include "selection/ghost/GhostRegistration.h"
+#include "shell/auth/AuthRegistration.h"
+#include "shell/follow/FollowRegistration.h"
+#include "shell/opening/OpeningRegistration.h"
+#include "ui/input/InputRegistration.h"
+#include "ui/screen/ScreenRegistration.h"
+#include "ui/startup/UiStartupRegistration.h"
+#include "ui/text/TextRegistration.h"
+#include "ui/windows/WindowRegistration.h"
 
 namespace vh::app {
+namespace {
+
+// Components of the start scene whose modules have no registration function of their own yet.
+void RegisterServiceComponents(engine::Registry& registry) {
+  registry.Register<GameFollow>("GameFollow");
+  registry.Register<ConfigManager>("ConfigManager");
+  registry.Register<HttpManager>("HttpManager");
+}
+
+}  // namespace
+
+void RegisterGameComponents(engine::Registry& registry) {
+  engine::RegisterUiComponents(registry);
+  RegisterStartupComponents(registry);
+  RegisterProcedureComponents(registry);
+  RegisterSwitchComponents(registry);
+  RegisterResourceBundleComponents(registry);
+  RegisterTableComponents(registry);
+  RegisterUtilComponents(registry);
+  RegisterServiceComponents(registry);
+  RegisterUiScreenComponents(registry);
+  RegisterUiTextComponents(registry);
+  RegisterUiInputComponents(registry);
+  RegisterUiWindowComponents(registry);
+  RegisterUiStartupComponents(registry);
+  RegisterSceneComponents(registry);
+  RegisterPlayerComponents(registry);
+  RegisterAchievementComponents(registry);
+  RegisterGhostComponents(registry);
+  RegisterHomeComponents(registry);
+  RegisterAuthComponents(registry);
+  RegisterShellFollowComponents(registry);
+  RegisterOpeningComponents(registry);
+  engine::BundleAssetResolver::Install();
+}
 
 bool LoadStartScene(const std::string& path) {
   engine::Registry& registry = engine::Registry::Default();
-  RegisterStartupComponents(registry);
+  RegisterGameComponents(registry);
 
   auto text = engine::files::ReadAll(path);
   if (!text) {

@@ -75,7 +75,8 @@ engine::Task GameProcedure::WaitForAuth() {
     windows->ShowOkCancelTop(kAuthRetryTextId, [self](bool ok) {
       if (GameProcedure* procedure = self.get()) procedure->mBoxAnswer = ok ? 1 : -1;
     });
-    co_await engine::WaitUntil([this] { return mBoxAnswer != 0; });
+    engine::WaitUntil answered([this] { return mBoxAnswer != 0; });  // named: see the note on co_await temporaries
+    co_await answered;
     if (mBoxAnswer < 0) {
       engine::Application::Quit();
       co_return;
