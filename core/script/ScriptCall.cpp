@@ -5,10 +5,14 @@
 
 namespace vh {
 
-void PushScriptArgs(engine::LuaDomain& domain, const ScriptArgs& args) {
+bool PushScriptArgs(engine::LuaDomain& domain, const ScriptArgs& args) {
   lua_State* L = domain.state();
-  luaL_checkstack(L, static_cast<int>(args.size()) + 2, "too many script arguments");
+  if (!lua_checkstack(L, static_cast<int>(args.size()) + 2)) {
+    engine::Debug::LogError(kTooManyArguments + std::to_string(args.size()));
+    return false;
+  }
   for (const std::any& arg : args) domain.PushAny(L, arg);
+  return true;
 }
 
 std::any CallScript(engine::LuaDomain& domain, int nargs, const std::string& reportHeader) {

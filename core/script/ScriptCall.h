@@ -8,7 +8,10 @@
 
 namespace vh {
 
-void PushScriptArgs(engine::LuaDomain& domain, const ScriptArgs& args);
+inline constexpr const char* kTooManyArguments = "too many arguments for a script call: ";
+
+// False (logged, nothing pushed) when the stack cannot take them.
+bool PushScriptArgs(engine::LuaDomain& domain, const ScriptArgs& args);
 // The function and nargs arguments are on the stack; they are consumed.
 std::any CallScript(engine::LuaDomain& domain, int nargs, const std::string& reportHeader);
 

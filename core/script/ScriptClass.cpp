@@ -38,15 +38,18 @@ bool ScriptClass::Construct(engine::LuaDomain& domain, const ScriptArgs& paramLi
   const LuaClasses::Lookup ctor = LuaClasses::FindMethod(L, cls, LuaClasses::kConstructor, argc, true);
   if (ctor != LuaClasses::Lookup::Found) {
     // Without a constructor only a call without arguments makes an object.
-    const bool hasAny = lua_getfield(L, cls, LuaClasses::kConstructor) == LUA_TFUNCTION;
-    lua_pop(L, 2);
+    const bool hasAny = LuaClasses::HasMethod(L, cls, LuaClasses::kConstructor);
+    lua_pop(L, 1);
     if (hasAny || argc > 0) return false;
     mClassInstance = std::move(object);
     return true;
   }
   lua_remove(L, cls);
   object.Push(L);
-  PushScriptArgs(domain, paramList);
+  if (!PushScriptArgs(domain, paramList)) {
+    lua_pop(L, 2);
+    return false;
+  }
   engine::LuaFailure failure;
   if (!domain.Call(argc + 1, 0, &failure)) {
     engine::Debug::LogError(failure.Report(mClassName));
@@ -93,7 +96,10 @@ std::any ScriptClass::CallInstanceFunction(const std::string& funcName, const Sc
   const int argc = static_cast<int>(paramList.size());
   if (!PushMethod(*domain, funcName, argc)) return {};
   mClassInstance.Push(domain->state());
-  PushScriptArgs(*domain, paramList);
+  if (!PushScriptArgs(*domain, paramList)) {
+    lua_pop(domain->state(), 2);
+    return {};
+  }
   return CallScript(*domain, argc + 1, mClassName);
 }
 

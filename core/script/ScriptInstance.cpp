@@ -88,7 +88,10 @@ std::any ScriptInstance::CallStaticFunction(const std::string& className, const 
     engine::Debug::LogError(std::string(message) + funcName + text::kClassLabel + className);
     return {};
   }
-  PushScriptArgs(*mAppDomain, paramList);
+  if (!PushScriptArgs(*mAppDomain, paramList)) {
+    lua_pop(L, 1);
+    return {};
+  }
   return CallScript(*mAppDomain, argc, className);
 }
 

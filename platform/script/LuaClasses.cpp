@@ -12,6 +12,13 @@ constexpr const char* kFields = "__fields";
 constexpr const char* kDefaults = "__defaults";
 constexpr const char* kBase = "__base";
 
+// lua_getfield without metamethods: a script's metatables never run in native lookups.
+int RawField(lua_State* L, int index, const char* name) {
+  index = lua_absindex(L, index);
+  lua_pushstring(L, name);
+  return lua_rawget(L, index);
+}
+
 // Pushes the class registry: class table -> full name, with weak keys.
 void PushClassRegistry(lua_State* L) {
   if (lua_getfield(L, LUA_REGISTRYINDEX, LuaClasses::kClassRegistryKey) == LUA_TTABLE) return;
@@ -27,7 +34,8 @@ void PushClassRegistry(lua_State* L) {
 
 // Replaces the class at index by its base (nil at the root).
 void StepToBase(lua_State* L) {
-  lua_getfield(L, -1, kBase);
+  if (lua_type(L, -1) == LUA_TTABLE) RawField(L, -1, kBase);
+  else lua_pushnil(L);
   lua_remove(L, -2);
 }
 
@@ -40,7 +48,7 @@ bool Callable(lua_State* L, int argc, bool withSelf) {
 }
 
 void CopyDefaults(lua_State* L, int classIndex, int objectIndex) {
-  if (lua_getfield(L, classIndex, kDefaults) != LUA_TTABLE) {
+  if (RawField(L, classIndex, kDefaults) != LUA_TTABLE) {
     lua_pop(L, 1);
     return;
   }
@@ -101,7 +109,7 @@ bool LuaClasses::PushClass(lua_State* L, std::string_view fullName) {
 
 std::string LuaClasses::FullName(lua_State* L, int classIndex) {
   std::string name;
-  if (lua_getfield(L, classIndex, "__name") == LUA_TSTRING) name = lua_tostring(L, -1);
+  if (RawField(L, classIndex, "__name") == LUA_TSTRING) name = lua_tostring(L, -1);
   lua_pop(L, 1);
   return name;
 }
@@ -126,10 +134,26 @@ LuaClasses::Lookup LuaClasses::FindMethod(lua_State* L, int classIndex, std::str
   return Lookup::Missing;
 }
 
+bool LuaClasses::HasMethod(lua_State* L, int classIndex, std::string_view name) {
+  lua_pushvalue(L, classIndex);
+  while (lua_type(L, -1) == LUA_TTABLE) {
+    lua_pushlstring(L, name.data(), name.size());
+    const bool found = lua_rawget(L, -2) == LUA_TFUNCTION;
+    lua_pop(L, 1);
+    if (found) {
+      lua_pop(L, 1);
+      return true;
+    }
+    StepToBase(L);
+  }
+  lua_pop(L, 1);
+  return false;
+}
+
 bool LuaClasses::IsDeclaredField(lua_State* L, int classIndex, std::string_view name) {
   lua_pushvalue(L, classIndex);
   while (lua_type(L, -1) == LUA_TTABLE) {
-    if (lua_getfield(L, -1, kFields) == LUA_TTABLE) {
+    if (RawField(L, -1, kFields) == LUA_TTABLE) {
       lua_pushlstring(L, name.data(), name.size());
       const bool declared = lua_rawget(L, -2) != LUA_TNIL;
       lua_pop(L, 2);
@@ -154,7 +178,7 @@ void LuaClasses::NewObject(lua_State* L, int classIndex) {
   lua_pushvalue(L, classIndex);
   while (lua_type(L, -1) == LUA_TTABLE) {
     chain.push_back(lua_gettop(L));
-    lua_getfield(L, -1, kBase);
+    RawField(L, -1, kBase);
   }
   lua_pop(L, 1);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) CopyDefaults(L, *it, object);

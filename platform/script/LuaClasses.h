@@ -28,6 +28,8 @@ class LuaClasses {
   // Finds a method taking argc arguments (after self when withSelf), in the class and then its
   // bases; pushes it only when Found.
   static Lookup FindMethod(lua_State* L, int classIndex, std::string_view name, int argc, bool withSelf);
+  // Whether the class or a base has a method of that name, whatever its parameters.
+  static bool HasMethod(lua_State* L, int classIndex, std::string_view name);
   static bool IsDeclaredField(lua_State* L, int classIndex, std::string_view name);
   // Pushes a new object with the declared defaults of the class and its bases; no constructor runs.
   static void NewObject(lua_State* L, int classIndex);

@@ -14,7 +14,8 @@ constexpr int kMaxDescribedLocals = 32;
 std::string ClassNameOf(lua_State* L, int index) {
   std::string name;
   if (lua_getmetatable(L, index)) {
-    if (lua_getfield(L, -1, "__name") == LUA_TSTRING) name = lua_tostring(L, -1);
+    lua_pushliteral(L, "__name");  // raw: no script metamethod runs while a failure is read
+    if (lua_rawget(L, -2) == LUA_TSTRING) name = lua_tostring(L, -1);
     lua_pop(L, 2);
   }
   return name;

@@ -70,6 +70,15 @@ local Globals = Class("Globals")
 function Globals.Get(name) return _ENV[name] end
 function Globals.Sum(a, b) return a + b end
 function Globals._Private() return 0 end
+function Globals.ParamText(owner, set, i)
+  local pb = ScriptManager.GetParams(owner, set)
+  return pb and pb:StringParam(i)
+end
+function Globals.ParamObject(owner, set, i)
+  local pb = ScriptManager.GetParams(owner, set)
+  local go = pb and ScriptManager.GetGameObject(pb, i)
+  return go and go:name()
+end
 )lua";
 }
 

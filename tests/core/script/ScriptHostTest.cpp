@@ -152,6 +152,26 @@ TEST_F(ScriptHostTest, RunawayMethodIsAbortedAndTheGameGoesOn) {
   EXPECT_EQ(AsInt(recorder->GetPropertyValue("Count")), 0);
 }
 
+TEST_F(ScriptHostTest, ScriptsReadNamedParameterSetsOfTheirObject) {
+  engine::GameObject* owner = engine::GameObject::Create("Owner");
+  auto* other = owner->AddComponent<vh::ParamsBind>();
+  other->ParamsName = "other";
+  other->StringParams = {"wrong"};
+  auto* params = owner->AddComponent<vh::ParamsBind>();
+  params->ParamsName = "door";
+  params->StringParams = {"locked"};
+  params->GameObjectParams = {engine::GameObject::Create("Key")};
+  auto call = [&](const char* function, const std::string& set, int index) {
+    return scripts().CallStaticFunction("ClientScript.Globals", function, {owner, set, index});
+  };
+  EXPECT_EQ(AsText(call("ParamText", "door", 0)), "locked");
+  EXPECT_EQ(AsText(call("ParamObject", "door", 0)), "Key");
+  EXPECT_FALSE(call("ParamText", "missing", 0).has_value());
+  log.Clear();
+  EXPECT_FALSE(call("ParamObject", "door", 1).has_value());  // outside the list: logged, nothing
+  EXPECT_TRUE(log.Contains(vh::script_text::kNoParamsEntry));
+}
+
 }  // namespace
 
 // Scripts off, the code resource missing, or a module that cannot be loaded: no domain, no
