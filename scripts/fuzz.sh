@@ -19,10 +19,11 @@ else
 fi
 
 # Every library is instrumented for coverage (fuzzer-no-link); only the targets link libFuzzer.
-# clang does not know some of the g++ warning switches the build turns off.
+# clang does not know some of the g++ warning switches the build turns off; -O1 because
+# clang 14 fails on coroutines at -O2 under UBSan ("Cannot represent a difference across sections").
 # shellcheck disable=SC2086
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVH_FUZZ=ON -DVH_SANITIZE=ON -DVH_BENCH=OFF \
+  -DVH_FUZZ=ON -DVH_SANITIZE=ON -DVH_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g" \
   -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link \
   "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -Wno-unknown-warning-option" ${VH_FUZZ_CMAKE_ARGS:-}
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"

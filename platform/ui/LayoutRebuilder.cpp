@@ -52,10 +52,12 @@ void LayoutRebuilder::Run(std::vector<Entry>& entries) {
   bool wasRebuilding = gRebuilding;
   gRebuilding = true;
   auto inputs = [&](bool horizontal) {
-    for (auto& [depth, e] : byDepth)
+    for (auto& byDepthEntry : byDepth) {
+      Entry& e = byDepthEntry.second;  // a named reference: clang 14 cannot capture a structured binding
       detail::CallHook([&] {
         horizontal ? e.controller->CalculateLayoutInputHorizontal() : e.controller->CalculateLayoutInputVertical();
       });
+    }
   };
   auto topDown = byDepth;
   std::stable_sort(topDown.begin(), topDown.end(), [](const auto& a, const auto& b) {
@@ -63,8 +65,10 @@ void LayoutRebuilder::Run(std::vector<Entry>& entries) {
     return a.second.controller->controlsOwnSize() && !b.second.controller->controlsOwnSize();
   });
   auto sets = [&](bool horizontal) {
-    for (auto& [depth, e] : topDown)
+    for (auto& topDownEntry : topDown) {
+      Entry& e = topDownEntry.second;
       detail::CallHook([&] { horizontal ? e.controller->SetLayoutHorizontal() : e.controller->SetLayoutVertical(); });
+    }
   };
   inputs(true);
   sets(true);
