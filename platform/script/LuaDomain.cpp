@@ -406,9 +406,16 @@ void LuaDomain::PushObject(lua_State* L, Object* object) {
   }
   const char* type = kHandleTypeObject;
   auto found = mHandleTypes.find(std::type_index(typeid(*object)));
-  if (found != mHandleTypes.end()) type = found->second.c_str();
-  else if (dynamic_cast<GameObject*>(object)) type = kHandleTypeGameObject;
-  else if (dynamic_cast<Component*>(object)) type = kHandleTypeComponent;
+  if (found != mHandleTypes.end()) {
+    type = found->second.c_str();
+  } else {
+    for (auto it = mHandleCasts.rbegin(); it != mHandleCasts.rend(); ++it) {
+      if (it->matches(object)) {
+        type = it->name.c_str();
+        break;
+      }
+    }
+  }
   new (lua_newuserdatauv(L, sizeof(ObjectHandle), 0)) ObjectHandle{std::move(target)};
   luaL_setmetatable(L, type);
 }

@@ -74,6 +74,7 @@ class LuaDomain {
   void RegisterObjectType(const char* name, const char* baseName, const luaL_Reg* methods) {
     RegisterHandleType(name, baseName, methods);
     mHandleTypes[std::type_index(typeid(T))] = name;
+    mHandleCasts.push_back({name, [](Object* object) { return dynamic_cast<T*>(object) != nullptr; }});
     mPushers[std::type_index(typeid(T*))] = [this](lua_State* L, const std::any& v) { PushObject(L, std::any_cast<T*>(v)); };
     mPushers[std::type_index(typeid(engine::Ref<T>))] = [this](lua_State* L, const std::any& v) {
       PushObject(L, std::any_cast<const engine::Ref<T>&>(v).get());
@@ -120,6 +121,13 @@ class LuaDomain {
   LuaFailure* mPendingFailure = nullptr;  // filled by the error handler of the innermost call
   std::unordered_map<std::type_index, std::function<void(lua_State*, const std::any&)>> mPushers;
   std::unordered_map<std::type_index, std::string> mHandleTypes;
+  // For objects of types without their own handle type: the registered type they derive from,
+  // the latest registered (the most derived) first.
+  struct HandleCast {
+    std::string name;
+    bool (*matches)(Object*);
+  };
+  std::vector<HandleCast> mHandleCasts;
   std::vector<std::type_index> mCallbackShapes;
 };
 
