@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/net/GameSvrCompressionCallback.h"
 #include "core/storage/CompressManager.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/ClockSource.h"

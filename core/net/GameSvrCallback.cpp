@@ -25,10 +25,6 @@ void GameSvrCallback::FinishFunc(const engine::WebRequestPtr& request, const std
   HandleReply(ReplyText(*request, false), request->url());
 }
 
-void GameSvrCompressionCallback::FinishFunc(const engine::WebRequestPtr& request, const std::any&) {
-  HandleReply(ReplyText(*request, true), request->url());
-}
-
 void GameSvrCallback::HandleReply(const std::optional<std::string>& text, const std::string& url) {
   mIsDone = true;
   if (!text) {

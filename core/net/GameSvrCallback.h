@@ -62,12 +62,6 @@ class GameSvrCallback : public engine::WaitObject, public std::enable_shared_fro
   std::string mNetError;
 };
 
-// The same over zlib-compressed replies.
-class GameSvrCompressionCallback final : public GameSvrCallback {
- public:
-  void FinishFunc(const engine::WebRequestPtr& request, const std::any& userData) override;
-};
-
 using GameSvrCallbackPtr = std::shared_ptr<GameSvrCallback>;
 
 }  // namespace vh

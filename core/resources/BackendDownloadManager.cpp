@@ -16,9 +16,6 @@ namespace vh {
 
 namespace {
 namespace fs = std::filesystem;
-constexpr const char* kMd5Key = "md5";
-constexpr const char* kLenKey = "len";
-constexpr const char* kFileListKey = "filelist";
 constexpr const char* kResNotExist = "res not exist: ";
 constexpr const char* kQueueAdded = "Download Queue added: ";
 constexpr const char* kNoHttpClient = "no HTTP client";
@@ -45,7 +42,7 @@ BackendDownloadManager::ResourceInfo::ResourceInfo(std::string resName, std::int
   auto marker = engine::files::ReadAll(MarkerPath());
   if (!marker) return;
   auto json = nlohmann::json::parse(*marker, nullptr, false);
-  if (!json.is_object() || !json.contains(kMd5Key) || json[kMd5Key] != mMD5) return;
+  if (!json.is_object() || !json.contains(kManifestMd5) || json[kManifestMd5] != mMD5) return;
   // A marker counts only with its file beside it, of the manifest's length; code is digested again.
   std::error_code error;
   auto size = fs::file_size(PackagePath(), error);
@@ -84,7 +81,7 @@ BackendDownloadManager::DownloadState BackendDownloadManager::ResourceInfo::Chec
     return mState;
   }
   if (Allowed() && FileMatches()) {
-    nlohmann::json marker = {{kMd5Key, mMD5}};
+    nlohmann::json marker = {{kManifestMd5, mMD5}};
     if (engine::files::WriteAtomic(MarkerPath(), marker.dump())) {
       mState = DownloadState::Finished;
       return mState;
@@ -220,26 +217,26 @@ void BackendDownloadManager::ReadManifest(bool secureSource) {
     engine::Debug::LogError("package file is not JSON: " + mLocalPackageFilename);
     return;
   }
-  auto list = manifest.find(kFileListKey);
+  auto list = manifest.find(kManifestFileList);
   if (list == manifest.end() || !list->is_object()) return;
   for (const auto& [name, info] : list->items()) {
     if (!IsPackageName(name)) {
       engine::Debug::LogError("package name refused: " + name);
       continue;
     }
-    if (!info.is_object() || !info.contains(kLenKey) || !info[kLenKey].is_number_integer() || !info.contains(kMd5Key) ||
-        !info[kMd5Key].is_string()) {
+    if (!info.is_object() || !info.contains(kManifestLen) || !info[kManifestLen].is_number_integer() || !info.contains(kManifestMd5) ||
+        !info[kManifestMd5].is_string()) {
       engine::Debug::LogError("package entry without len and md5: " + name);
       continue;
     }
-    auto entry = std::make_unique<ResourceInfo>(name, info[kLenKey].get<std::int64_t>(), info[kMd5Key].get<std::string>(),
+    auto entry = std::make_unique<ResourceInfo>(name, info[kManifestLen].get<std::int64_t>(), info[kManifestMd5].get<std::string>(),
                                                 mLocalDownloadPath, secureSource);
     if (!entry->Allowed()) {
       engine::Debug::LogWarning("The shipped " + name + " is used: " + entry->WhyRefused());
       // Never leave refused code where the loader looks first.
       std::error_code error;
       fs::remove(mLocalDownloadPath + name, error);
-      fs::remove(mLocalDownloadPath + name + ".info", error);
+      fs::remove(mLocalDownloadPath + name + kMarkerSuffix, error);
       continue;
     }
     if (!mResourceInfoMap.count(name)) mResourceOrder.push_back(name);

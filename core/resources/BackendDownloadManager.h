@@ -27,6 +27,11 @@ class BackendDownloadManager : public Singleton<BackendDownloadManager>, public 
   // The bundle group of the script module: downloaded code, trusted only when fully checked.
   static constexpr const char* kScriptGroup = "il";
   static constexpr int kDigestSkip = 200;
+  // The manifest's members and the marker beside each verified package.
+  static constexpr const char* kManifestFileList = "filelist";
+  static constexpr const char* kManifestLen = "len";
+  static constexpr const char* kManifestMd5 = "md5";
+  static constexpr const char* kMarkerSuffix = ".info";
 
   class ResourceInfo {
    public:
@@ -54,7 +59,7 @@ class BackendDownloadManager : public Singleton<BackendDownloadManager>, public 
 
    private:
     std::string PackagePath() const { return mFolder + mResName; }
-    std::string MarkerPath() const { return mFolder + mResName + ".info"; }
+    std::string MarkerPath() const { return mFolder + mResName + kMarkerSuffix; }
     bool FileMatches() const;
 
     std::string mResName;

@@ -22,7 +22,8 @@ bool IsPackage(const fs::directory_entry& entry, const fs::path& out) {
   std::string name = entry.path().filename().string();
   std::error_code error;
   if (!entry.is_regular_file(error) || name == BackendDownloadManager::PackageFilename) return false;
-  if (name.size() > 5 && name.compare(name.size() - 5, 5, ".info") == 0) return false;
+  const std::string marker = BackendDownloadManager::kMarkerSuffix;
+  if (name.size() > marker.size() && name.compare(name.size() - marker.size(), marker.size(), marker) == 0) return false;
   if (fs::equivalent(entry.path(), out, error)) return false;
   if (!BackendDownloadManager::IsPackageName(name)) {
     std::fprintf(stderr, "skipped %s: not a bundle-group name\n", name.c_str());
@@ -54,9 +55,10 @@ int Manifest(const vhtool::Args& args) {
       std::fprintf(stderr, "cannot digest %s\n", path.string().c_str());
       return 1;
     }
-    list[path.filename().string()] = {{"len", length}, {"md5", *digest}};
+    list[path.filename().string()] = {{BackendDownloadManager::kManifestLen, length},
+                                      {BackendDownloadManager::kManifestMd5, *digest}};
   }
-  if (!engine::files::WriteAtomic(args[1], nlohmann::ordered_json{{"filelist", list}}.dump(1, '\t'))) {
+  if (!engine::files::WriteAtomic(args[1], nlohmann::ordered_json{{BackendDownloadManager::kManifestFileList, list}}.dump(1, '\t'))) {
     std::fprintf(stderr, "cannot write %s\n", args[1].c_str());
     return 1;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of the game-server suites: a configuration and an account bridge that tests set.
+// Fakes of the game-server suites: a configuration and an account bridge that tests set.
 #include <map>
 #include <string>
 #include <utility>
