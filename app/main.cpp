@@ -10,6 +10,8 @@
 #include "platform/device/Application.h"
 #include "platform/loop/ClockSource.h"
 #include "platform/loop/Runtime.h"
+#include "platform/ui/InputDriver.h"
+#include "platform/ui/UiFrameHooks.h"
 #include "shell/platform/ShellStartupServices.h"
 
 namespace {
@@ -50,6 +52,10 @@ int main(int argc, char** argv) {
   engine::ManualClockSource* simulated = clock.get();
   engine::Runtime runtime(std::move(clock));
   if (!options.frames) std::fprintf(stderr, "Running headless until the game quits; --frames N stops after N frames.\n");
+  // Input is sampled and the canvases laid out every frame, with or without a canvas yet.
+  engine::UiFrameHooks::Acquire();
+  engine::InputDriver scriptedInput;
+  if (options.inputScript && !scriptedInput.LoadFile(*options.inputScript)) return 1;
   vh::ShellStartupServices services;
   vh::IStartupServices::Register(&services);
   if (!vh::app::LoadStartScene(options.startScene)) return 1;
@@ -60,5 +66,6 @@ int main(int argc, char** argv) {
     runtime.Frame();
   }
   vh::IStartupServices::Register(nullptr);
+  engine::UiFrameHooks::Release();
   return 0;
 }
