@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "core/script/ScriptBind.h"
-#include "core/script/ScriptBindWindow.h"
 #include "core/script/ScriptLogText.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/Registry.h"
 
 namespace vh {
 
@@ -98,20 +95,6 @@ void ScriptManager::DebugObject(const std::any& object) {
     description = object.type().name();
   }
   engine::Debug::Log(description);
-}
-
-void RegisterScriptComponents(engine::Registry& registry) {
-  registry.Register<ScriptManager>("ScriptManager", {engine::Field("LogicScriptFilename", &ScriptManager::LogicScriptFilename),
-                                                     engine::Field("DebugPort", &ScriptManager::DebugPort),
-                                                     engine::Field("UseHot", &ScriptManager::UseHot)});
-  registry.Register<ScriptBind>("ScriptBind", {engine::Field("ClassName", &ScriptBind::ClassName),
-                                               engine::Field("CreateOnStart", &ScriptBind::CreateOnStart),
-                                               engine::Field("NeedUpdate", &ScriptBind::NeedUpdate)});
-  registry.Register<ScriptBindWindow>("ScriptBindWindow",
-                                      {engine::Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow),
-                                       engine::Field("IsHUD", &WindowBase::IsHUD),
-                                       engine::Field("ClassName", &ScriptBindWindow::ClassName),
-                                       engine::Field("NeedUpdate", &ScriptBindWindow::NeedUpdate)});
 }
 
 }  // namespace vh

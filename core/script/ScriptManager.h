@@ -13,10 +13,6 @@
 #include "core/util/ParamsBind.h"
 #include "platform/object/GameObject.h"
 
-namespace engine {
-class Registry;
-}
-
 namespace vh {
 
 class ScriptManager : public Singleton<ScriptManager>, public IManagerBase {
@@ -69,8 +65,5 @@ class ScriptManager : public Singleton<ScriptManager>, public IManagerBase {
   std::vector<const ManagedScriptInfo*> mReleasedDuringUpdate;
   bool mUpdating = false;
 };
-
-// The start scene's fields of the manager and ScriptBind.
-void RegisterScriptComponents(engine::Registry& registry);
 
 }  // namespace vh

@@ -8,6 +8,7 @@
 #include "platform/device/Application.h"
 #include "platform/object/GameObject.h"
 #include "platform/reflect/Registry.h"
+#include "core/script/ScriptRegistration.h"
 #include "platform/ui/Canvas.h"
 #include "ui/windows/WindowRegistration.h"
 
