@@ -107,13 +107,6 @@ bool LuaClasses::PushClass(lua_State* L, std::string_view fullName) {
   return true;
 }
 
-std::string LuaClasses::FullName(lua_State* L, int classIndex) {
-  std::string name;
-  if (RawField(L, classIndex, "__name") == LUA_TSTRING) name = lua_tostring(L, -1);
-  lua_pop(L, 1);
-  return name;
-}
-
 LuaClasses::Lookup LuaClasses::FindMethod(lua_State* L, int classIndex, std::string_view name, int argc,
                                           bool withSelf) {
   lua_pushvalue(L, classIndex);

@@ -4,7 +4,6 @@
 // metatable, base classes follow the __index chain. Members whose names begin with "_" are
 // private; the fields a class declares are the ones reachable by name; methods are matched by
 // name and argument count; "ctor" is the constructor.
-#include <string>
 #include <string_view>
 
 struct lua_State;
@@ -23,7 +22,6 @@ class LuaClasses {
   // nothing pushed when there is no such class.
   static bool PushClass(lua_State* L, std::string_view fullName);
   static bool IsClass(lua_State* L, int index);
-  static std::string FullName(lua_State* L, int classIndex);
 
   // Finds a method taking argc arguments (after self when withSelf), in the class and then its
   // bases; pushes it only when Found.

@@ -99,7 +99,6 @@ class LuaDomain {
   // Callback shapes that native callbacks may be made from (parameter lists of script functions).
   void RegisterCallbackShape(std::type_index shape) { mCallbackShapes.push_back(shape); }
   bool HasCallbackShape(std::type_index shape) const;
-  const std::vector<std::type_index>& callbackShapes() const { return mCallbackShapes; }
 
   // A global table of functions (a bound area of the native API).
   void RegisterLibrary(const char* name, const luaL_Reg* functions);

@@ -28,8 +28,6 @@ class LuaRef {
   // Pushes the value (nil when not alive) onto the stack of L, a thread of the same state.
   void Push(lua_State* L) const;
   LuaDomain* domain() const { return alive() ? mSlot->registry->domain : nullptr; }
-  lua_State* state() const { return alive() ? mSlot->registry->state : nullptr; }
-  bool operator==(const LuaRef& other) const { return mSlot == other.mSlot; }
 
  private:
   struct Slot {

@@ -147,4 +147,15 @@ TEST_F(ScriptCallbackTest, FailingCoroutineIsReportedOnce) {
   EXPECT_EQ(log.Count("Local Variables:\nx = nil"), 1) << log.Messages().back();
 }
 
+TEST_F(ScriptCallbackTest, RunawayCoroutineIsAbortedWithoutHangingTheFrame) {
+  domain.SetInstructionBudget(100'000);
+  Load("function Begin(owner) engine.StartCoroutine(owner, function() coroutine.yield(); while true do end end) end");
+  engine::GameObject* owner = engine::GameObject::Create("Owner");
+  lua_getglobal(domain.state(), "Begin");
+  domain.PushAny(domain.state(), owner);
+  ASSERT_TRUE(domain.Call(1, 0, nullptr));
+  game.StepFrames(2);
+  EXPECT_EQ(log.Count(LuaDomain::kRunawayText), 1);
+}
+
 }  // namespace
