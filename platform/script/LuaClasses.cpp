@@ -1,5 +1,6 @@
 #include "platform/script/LuaClasses.h"
 
+#include <string>
 #include <vector>
 
 #include "lua.hpp"
