@@ -1,5 +1,6 @@
 #include "ui/views/GreatWallInitOnStart.h"
 
+#include "platform/object/GameObject.h"
 #include "ui/views/GreatWallVerticalScrollRect.h"
 
 namespace vh {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/object/GameObject.h"
 #include "ui/views/LoopScrollRect.h"
 
 namespace vh {

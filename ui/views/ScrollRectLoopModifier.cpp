@@ -68,10 +68,11 @@ void ScrollRectLoopModifier::Init() {
   mTopIndex = 0;
   mEndIndex = mItemCount - 1;
   SetContentSize();
-  if (gameObject()->activeInHierarchy()) engine::StartCoroutine(this, RefreshNextFrame(this));
+  if (gameObject()->activeInHierarchy()) mRefreshTask = engine::StartCoroutine(this, RefreshNextFrame(this));
 }
 
 void ScrollRectLoopModifier::Release() {
+  engine::StopCoroutine(mRefreshTask);  // a refresh still due would fill the released items
   if (engine::ScrollRect* scroll = mScrollRect.get())
     scroll->onValueChanged().Remove(
         engine::Callback<void(engine::Vector2)>::Bind(this, &ScrollRectLoopModifier::OnScroll));
@@ -98,12 +99,8 @@ bool ScrollRectLoopModifier::TouchPreChildChange(ChildPos pos, engine::Transform
 
 void ScrollRectLoopModifier::TouchChildChange(int id, engine::Transform* item) { ChildChange.Invoke(id, item); }
 
-std::pair<float, float> ScrollRectLoopModifier::GetContentSize(float itemDim, int n, int c, float startDim,
-                                                               float endDim, float space) {
-  float size = static_cast<float>(n) * itemDim + startDim + endDim + static_cast<float>(n - 1) * space;
-  float spacing = c > 0 ? (space - ((size - startDim - endDim) / static_cast<float>(c) - itemDim)) * static_cast<float>(c)
-                        : space;
-  return {size, spacing};
+float ScrollRectLoopModifier::GetContentSize(float itemDim, int n, float startDim, float endDim, float space) {
+  return static_cast<float>(n) * itemDim + startDim + endDim + static_cast<float>(n - 1) * space;
 }
 
 void ScrollRectLoopModifier::SetContentSize() {
@@ -115,7 +112,7 @@ void ScrollRectLoopModifier::SetContentSize() {
   auto* grid = content->GetComponent<engine::GridLayoutGroup>();
   if (auto* fitter = content->GetComponent<engine::ContentSizeFitter>()) fitter->SetEnabled(false);
   if (content->childCount() == 0 || ListCount <= 0) return;
-  int n = ListCount, c = content->childCount();
+  int n = ListCount;
   auto* first = dynamic_cast<engine::RectTransform*>(content->GetChild(0));
   if (!first) return;
   auto runLayout = [](auto* group) {
@@ -130,13 +127,13 @@ void ScrollRectLoopModifier::SetContentSize() {
     float end = insets ? static_cast<float>(insets->padding().right) : 0;
     if (grid && grid->constraint() == engine::GridLayoutGroup::Constraint::FixedRowCount) {
       n = CeilDiv(n, grid->constraintCount());
-      c = CeilDiv(c, grid->constraintCount());
       grid->SetStartAxis(engine::GridLayoutGroup::Axis::Vertical);
     }
-    auto [size, spacing] = GetContentSize(first->sizeDelta().x, n, c, start, end, Space);
+    float size = GetContentSize(first->sizeDelta().x, n, start, end, Space);
     content->SetSizeDelta({size, content->sizeDelta().y});
+    // The items stand Space apart, as the content size counts them.
     if (hGroup) {
-      hGroup->SetSpacing(spacing);
+      hGroup->SetSpacing(Space);
       runLayout(hGroup);
     } else if (grid) {
       grid->SetSpacing({Space, grid->spacing().y});
@@ -148,13 +145,12 @@ void ScrollRectLoopModifier::SetContentSize() {
     float end = insets ? static_cast<float>(insets->padding().bottom) : 0;
     if (grid && grid->constraint() == engine::GridLayoutGroup::Constraint::FixedColumnCount) {
       n = CeilDiv(n, grid->constraintCount());
-      c = CeilDiv(c, grid->constraintCount());
       grid->SetStartAxis(engine::GridLayoutGroup::Axis::Horizontal);
     }
-    auto [size, spacing] = GetContentSize(first->sizeDelta().y, n, c, start, end, Space);
+    float size = GetContentSize(first->sizeDelta().y, n, start, end, Space);
     content->SetSizeDelta({content->sizeDelta().x, size});
     if (vGroup) {
-      vGroup->SetSpacing(spacing);
+      vGroup->SetSpacing(Space);
       runLayout(vGroup);
     } else if (grid) {
       grid->SetSpacing({grid->spacing().x, Space});

@@ -5,9 +5,9 @@
 // the item with the entry it now shows. Finite mode (BigList) walks over ListCount entries and
 // stops at both ends; the endless mode loops.
 #include <memory>
-#include <utility>
 #include <vector>
 
+#include "platform/loop/TaskRunner.h"
 #include "platform/object/Delegate.h"
 #include "platform/object/Ref.h"
 #include "platform/object/RectTransform.h"
@@ -49,9 +49,8 @@ class ScrollRectLoopModifier : public engine::Component {
   bool TouchPreChildChange(ChildPos pos, engine::Transform* item);
   void TouchChildChange(int id, engine::Transform* item);
 
-  // Content size and group spacing for n entries of itemDim shown by c cached lines.
-  static std::pair<float, float> GetContentSize(float itemDim, int n, int c, float startDim, float endDim,
-                                                float space);
+  // Length of n entries of itemDim with their gaps and the group's insets.
+  static float GetContentSize(float itemDim, int n, float startDim, float endDim, float space);
   void SetContentSize();
 
   const ItemList& items() const { return mItems; }
@@ -84,6 +83,7 @@ class ScrollRectLoopModifier : public engine::Component {
   int mTopIndex = 0;
   int mEndIndex = 0;
   bool mInitial = false;
+  engine::TaskHandle mRefreshTask;
 };
 
 }  // namespace vh
