@@ -1,4 +1,4 @@
-#include "core/script/ScriptBind.h"
+#include "ui/script/ScriptBind.h"
 
 #include "core/script/ScriptLogText.h"
 #include "core/script/ScriptManager.h"

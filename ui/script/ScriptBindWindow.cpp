@@ -1,4 +1,4 @@
-#include "core/script/ScriptBindWindow.h"
+#include "ui/script/ScriptBindWindow.h"
 
 #include "core/script/ScriptLogText.h"
 #include "core/script/ScriptManager.h"

@@ -6,8 +6,8 @@
 #include <new>
 #include <utility>
 
-#include "core/script/ScriptBindWindow.h"
-#include "core/script/bindings/GameBindings.h"
+#include "ui/script/ScriptBindWindow.h"
+#include "ui/script/WindowBinding.h"
 #include "lua.hpp"
 #include "platform/script/LuaCallback.h"
 #include "platform/script/LuaDomain.h"

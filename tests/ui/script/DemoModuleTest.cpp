@@ -2,11 +2,11 @@
 // CreateScriptUI and closes itself after its lifetime.
 #include <gtest/gtest.h>
 
-#include "core/script/ScriptBind.h"
-#include "core/script/ScriptBindWindow.h"
+#include "ui/script/ScriptBind.h"
+#include "ui/script/ScriptBindWindow.h"
 #include "platform/io/Files.h"
 #include "platform/object/GameObject.h"
-#include "tests/core/script/ScriptFixture.h"
+#include "tests/ui/script/ScriptFixture.h"
 #include "ui/windows/WindowStack.h"
 
 namespace vhtest {

@@ -1,4 +1,4 @@
-#include "tests/core/script/ScriptFixture.h"
+#include "tests/ui/script/ScriptFixture.h"
 
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/reflect/Registry.h"
 #include "core/script/ScriptRegistration.h"
+#include "ui/script/UiScriptRegistration.h"
 #include "platform/ui/Canvas.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -92,6 +93,7 @@ ScriptFixture::ScriptFixture() {
   engine::Registry& registry = engine::Registry::Default();
   vh::RegisterUiWindowComponents(registry);
   vh::RegisterScriptComponents(registry);
+  vh::RegisterUiScriptComponents(registry);
 
   engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
   canvas->AddComponent<engine::Canvas>();

@@ -6,7 +6,7 @@
 #include "core/script/ScriptLogText.h"
 #include "platform/object/GameObject.h"
 #include "platform/script/LuaDomain.h"
-#include "tests/core/script/ScriptFixture.h"
+#include "tests/ui/script/ScriptFixture.h"
 
 namespace vhtest {
 

@@ -2,11 +2,11 @@
 // identity, the object and window parameters as constructor arguments, and the window's life.
 #include <gtest/gtest.h>
 
-#include "core/script/ScriptBind.h"
-#include "core/script/ScriptBindWindow.h"
+#include "ui/script/ScriptBind.h"
+#include "ui/script/ScriptBindWindow.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
-#include "tests/core/script/ScriptFixture.h"
+#include "tests/ui/script/ScriptFixture.h"
 #include "ui/windows/WindowStack.h"
 
 namespace vhtest {

@@ -8,7 +8,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/script/LuaDomain.h"
-#include "tests/core/script/ScriptFixture.h"
+#include "tests/ui/script/ScriptFixture.h"
 #include "ui/windows/WindowStack.h"
 
 namespace vhtest {
