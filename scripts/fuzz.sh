@@ -18,14 +18,17 @@ else
   for dir in tests/fuzz/corpus/*/; do targets+=("$(basename "$dir")"); done
 fi
 
-# Every library is instrumented for coverage (fuzzer-no-link); only the targets link libFuzzer.
-# clang does not know some of the g++ warning switches the build turns off; -O1 because
-# clang 14 fails on coroutines at -O2 under UBSan ("Cannot represent a difference across sections").
+# Every library is built with the sanitizers and instrumented for coverage (fuzzer-no-link);
+# only the targets link libFuzzer. clang does not know some of the g++ warning switches the
+# build turns off, and clang 14 fails on coroutines under its function-type check
+# ("Cannot represent a difference across sections"), so that check is left out.
+sanitize="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=all -fno-omit-frame-pointer"
 # shellcheck disable=SC2086
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVH_FUZZ=ON -DVH_SANITIZE=ON -DVH_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g" \
-  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link \
-  "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -Wno-unknown-warning-option" ${VH_FUZZ_CMAKE_ARGS:-}
+  -DVH_FUZZ=ON -DVH_SANITIZE=OFF -DVH_BENCH=OFF \
+  "-DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link $sanitize" \
+  "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link $sanitize -Wno-unknown-warning-option" \
+  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" ${VH_FUZZ_CMAKE_ARGS:-}
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$build/logs"

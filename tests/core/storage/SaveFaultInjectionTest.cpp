@@ -186,8 +186,10 @@ std::vector<Fault> AllFaults() {
 }
 
 enum class SaveKind { SettingsStore, EncryptedText };
+const SaveKind kSaveKinds[] = {SaveKind::SettingsStore, SaveKind::EncryptedText};
+const char* Name(SaveKind kind) { return kind == SaveKind::SettingsStore ? "settings store" : "enciphered text file"; }
 
-class SaveFaultInjectionTest : public ::testing::TestWithParam<SaveKind> {
+class SaveFaultInjectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     mPreviousFolder = engine::Application::persistentDataPath();
@@ -195,8 +197,8 @@ class SaveFaultInjectionTest : public ::testing::TestWithParam<SaveKind> {
   }
   void TearDown() override { engine::Application::SetPersistentDataPath(mPreviousFolder); }
 
-  std::unique_ptr<SaveUnderTest> MakeSave() const {
-    if (GetParam() == SaveKind::SettingsStore) return std::make_unique<SettingsStoreSave>(folder.Path());
+  std::unique_ptr<SaveUnderTest> MakeSave(SaveKind kind) const {
+    if (kind == SaveKind::SettingsStore) return std::make_unique<SettingsStoreSave>(folder.Path());
     return std::make_unique<EncryptedTextSave>(folder.Path());
   }
   void EmptyFolder() const {
@@ -209,60 +211,59 @@ class SaveFaultInjectionTest : public ::testing::TestWithParam<SaveKind> {
   std::string mPreviousFolder;
 };
 
-TEST_P(SaveFaultInjectionTest, ASaveRunsTheSixStepsOfAnAtomicWrite) {
-  auto save = MakeSave();
-  save->WriteOld();
-  save->Open();
-  auto recorder = std::make_shared<FaultFileSystem>();
-  {
-    ScopedFileSystem installed(recorder);
-    EXPECT_TRUE(save->SaveNew());
-  }
-  // The fault table below walks exactly these steps.
-  EXPECT_EQ(recorder->steps, kAtomicWriteSteps);
-  EXPECT_EQ(save->LoadAfterRestart(), save->NewContent());
-}
-
-TEST_P(SaveFaultInjectionTest, EveryStopAndEveryFailedStepLeavesTheOldOrTheNewSaveWhole) {
-  for (const Fault& fault : AllFaults()) {
-    SCOPED_TRACE(fault.name);
+TEST_F(SaveFaultInjectionTest, ASaveRunsTheSixStepsOfAnAtomicWrite) {
+  for (SaveKind kind : kSaveKinds) {
+    SCOPED_TRACE(Name(kind));
     EmptyFolder();
-    auto save = MakeSave();
+    auto save = MakeSave(kind);
     save->WriteOld();
     save->Open();
-    auto fileSystem = std::make_shared<FaultFileSystem>();
-    fileSystem->stopAfterSteps = fault.stopAfterSteps;
-    fileSystem->stopInsideWrite = fault.stopInsideWrite;
-    fileSystem->failingStep = fault.failingStep;
-    bool saved = false;
+    auto recorder = std::make_shared<FaultFileSystem>();
     {
-      storagetest::ScopedLogCapture log;
-      ScopedFileSystem installed(fileSystem);
-      saved = save->SaveNew();
-      if (fault.failingStep) {
-        EXPECT_FALSE(saved) << "a failed write must be reported";
-        EXPECT_FALSE(log.Log().errors.empty()) << "a failed write must be logged";
-      }
+      ScopedFileSystem installed(recorder);
+      EXPECT_TRUE(save->SaveNew());
     }
-    std::optional<std::string> loaded = save->LoadAfterRestart();
-    ASSERT_TRUE(loaded.has_value()) << "the restarted game reads no save";
-    EXPECT_EQ(*loaded, fault.expectNew ? save->NewContent() : save->OldContent());
-    if (!fault.crashes()) {
-      EXPECT_EQ(saved, fault.expectNew);
-    }
-
-    // Whatever a crash left behind, the next save goes through.
-    auto next = MakeSave();
-    next->Open();
-    EXPECT_TRUE(next->SaveNew());
-    EXPECT_EQ(next->LoadAfterRestart(), next->NewContent());
+    // The fault table below walks exactly these steps.
+    EXPECT_EQ(recorder->steps, kAtomicWriteSteps);
+    EXPECT_EQ(save->LoadAfterRestart(), save->NewContent());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, SaveFaultInjectionTest,
-                         ::testing::Values(SaveKind::SettingsStore, SaveKind::EncryptedText),
-                         [](const auto& info) {
-                           return info.param == SaveKind::SettingsStore ? "SettingsStore" : "EncryptedText";
-                         });
+TEST_F(SaveFaultInjectionTest, EveryStopAndEveryFailedStepLeavesTheOldOrTheNewSaveWhole) {
+  for (SaveKind kind : kSaveKinds) {
+    for (const Fault& fault : AllFaults()) {
+      SCOPED_TRACE(std::string(Name(kind)) + ", " + fault.name);
+      EmptyFolder();
+      auto save = MakeSave(kind);
+      save->WriteOld();
+      save->Open();
+      auto fileSystem = std::make_shared<FaultFileSystem>();
+      fileSystem->stopAfterSteps = fault.stopAfterSteps;
+      fileSystem->stopInsideWrite = fault.stopInsideWrite;
+      fileSystem->failingStep = fault.failingStep;
+      bool saved = false;
+      {
+        storagetest::ScopedLogCapture log;
+        ScopedFileSystem installed(fileSystem);
+        saved = save->SaveNew();
+        if (fault.failingStep) {
+          EXPECT_FALSE(log.Log().errors.empty()) << "a failed write must be logged";
+        }
+      }
+      if (!fault.crashes()) {
+        EXPECT_EQ(saved, fault.expectNew) << "a failed write must be reported";
+      }
+      std::optional<std::string> loaded = save->LoadAfterRestart();
+      ASSERT_TRUE(loaded.has_value()) << "the restarted game reads no save";
+      EXPECT_EQ(*loaded, fault.expectNew ? save->NewContent() : save->OldContent());
+
+      // Whatever a crash left behind, the next save goes through.
+      auto next = MakeSave(kind);
+      next->Open();
+      EXPECT_TRUE(next->SaveNew());
+      EXPECT_EQ(next->LoadAfterRestart(), next->NewContent());
+    }
+  }
+}
 
 }  // namespace
