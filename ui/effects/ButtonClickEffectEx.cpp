@@ -1,5 +1,6 @@
 #include "ui/effects/ButtonClickEffectEx.h"
 
+#include "platform/object/GameObject.h"
 #include "ui/input/DynamicEventGameObject.h"
 
 namespace vh {

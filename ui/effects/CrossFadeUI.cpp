@@ -3,12 +3,14 @@
 #include "platform/loop/Time.h"
 #include "platform/loop/TaskRunner.h"
 #include "ui/effects/TweenReplay.h"
+#include "ui/effects/UiAlphaTarget.h"
 #include "ui/input/DynamicEventGameObject.h"
 
 namespace vh {
 
 void CrossFadeUI::Start() {
   if (engine::CanvasGroup* group = CanvasGroup.get()) group->SetAlpha(0);
+  if (engine::TweenAlpha* tween = TweenAlpha.get()) UiAlphaTarget::AddWhenMissing(tween->gameObject());
   auto* binding = DynamicEventGameObject::Get(gameObject());
   mEventGameObject = binding;
   binding->Click.Add(DynamicEventGameObject::PointerEventDataHandler::Bind(this, &CrossFadeUI::OnCrossFadeUIClick));

@@ -21,6 +21,8 @@
 #include "ui/effects/TweenScaleSize.h"
 #include "ui/effects/TweenSprite.h"
 #include "ui/effects/UIStartEffect.h"
+#include "ui/effects/UiAlphaTarget.h"
+#include "ui/effects/UiColorTarget.h"
 #include "ui/effects/VisableOnce.h"
 #include "ui/effects/VisibleVesperGlobal.h"
 #include "ui/effects/VisibleVesperMainland.h"
@@ -82,6 +84,8 @@ void RegisterUiEffectsComponents(engine::Registry& registry) {
                                                          Field("from", &TweenBezierPath::from),
                                                          Field("to", &TweenBezierPath::to)}));
 
+  registry.Register<UiAlphaTarget>("UiAlphaTarget");
+  registry.Register<UiColorTarget>("UiColorTarget");
   registry.Register<CrossFadeUI>(
       "CrossFadeUI", {Field("CanvasGroup", &CrossFadeUI::CanvasGroup), Field("TweenAlpha", &CrossFadeUI::TweenAlpha),
                       Field("WaitingTime", &CrossFadeUI::WaitingTime), Field("FadeInTime", &CrossFadeUI::FadeInTime),

@@ -6,6 +6,7 @@
 #include "platform/log/Debug.h"
 #include "platform/loop/TaskRunner.h"
 #include "platform/object/World.h"
+#include "ui/effects/UiAlphaTarget.h"
 
 namespace vh {
 namespace {
@@ -19,9 +20,11 @@ std::string FinishFailedText(const char* what) {
 }  // namespace
 
 void FadeMaskUI::Awake() {
-  if (TweenAlpha) return;
-  TweenAlpha = GetComponent<engine::TweenAlpha>();
-  if (engine::TweenAlpha* tween = TweenAlpha.get()) tween->method = engine::EaseMethod::None;
+  if (!TweenAlpha) {
+    TweenAlpha = GetComponent<engine::TweenAlpha>();
+    if (engine::TweenAlpha* tween = TweenAlpha.get()) tween->method = engine::EaseMethod::None;
+  }
+  if (engine::TweenAlpha* tween = TweenAlpha.get()) UiAlphaTarget::AddWhenMissing(tween->gameObject());
 }
 
 void FadeMaskUI::Play(const Fade& fade, std::function<void()> willFadeOut, std::function<void()> finished) {

@@ -1,5 +1,7 @@
 #include "ui/effects/FrameAni.h"
 
+#include "platform/object/GameObject.h"
+
 namespace vh {
 
 void FrameAni::Start() {

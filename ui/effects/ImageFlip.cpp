@@ -4,6 +4,8 @@
 
 #include "platform/loop/TaskRunner.h"
 #include "platform/object/GameObject.h"
+#include "ui/effects/UiAlphaTarget.h"
+#include "ui/effects/UiColorTarget.h"
 
 namespace vh {
 namespace {
@@ -20,6 +22,10 @@ T* TakeTween(engine::Image* image) {
 void ImageFlip::Start() {
   for (size_t i = 0; i < 2; ++i) {
     engine::Image* image = ImagePair[i].get();
+    if (image) {
+      UiAlphaTarget::AddWhenMissing(image->gameObject());
+      UiColorTarget::AddWhenMissing(image->gameObject());
+    }
     mAlphaTweens[i] = TakeTween<engine::TweenAlpha>(image);
     mPosTweens[i] = TakeTween<engine::TweenPosition>(image);
     mColorTweens[i] = TakeTween<engine::TweenColor>(image);

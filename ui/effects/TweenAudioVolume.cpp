@@ -1,5 +1,7 @@
 #include "ui/effects/TweenAudioVolume.h"
 
+#include "platform/object/GameObject.h"
+
 namespace vh {
 
 TweenAudioVolume* TweenAudioVolume::Begin(engine::GameObject* target, float from, float to, float duration, float delay) {

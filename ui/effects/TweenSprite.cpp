@@ -1,5 +1,7 @@
 #include "ui/effects/TweenSprite.h"
 
+#include "platform/object/GameObject.h"
+
 namespace vh {
 
 void TweenSprite::OnUpdate(float factor, bool) { SetValue(factor > 0.5f ? to : from); }

@@ -3,10 +3,12 @@
 #include "platform/object/GameObject.h"
 #include "platform/tween/TweenAlpha.h"
 #include "platform/tween/TweenScale.h"
+#include "ui/effects/UiAlphaTarget.h"
 
 namespace vh {
 
 void UIStartEffect::Awake() {
+  UiAlphaTarget::AddWhenMissing(gameObject());
   auto* alpha = gameObject()->AddComponent<engine::TweenAlpha>();
   Alpha.Apply(*alpha);
   alpha->PlayForward();
