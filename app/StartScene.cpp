@@ -3,6 +3,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/TableRegistration.h"
 #include "core/events/GameFollow.h"
+#include "core/log/LogManager.h"
 #include "core/net/HttpManager.h"
 #include "core/resources/ResourceBundleRegistration.h"
 #include "core/startup/ProcedureRegistration.h"
@@ -24,8 +25,10 @@
 #include "shell/auth/AuthRegistration.h"
 #include "shell/follow/FollowRegistration.h"
 #include "shell/opening/OpeningRegistration.h"
+#include "ui/effects/EffectsRegistration.h"
 #include "ui/input/InputRegistration.h"
 #include "ui/screen/ScreenRegistration.h"
+#include "ui/sound/SoundRegistration.h"
 #include "ui/startup/UiStartupRegistration.h"
 #include "ui/text/TextRegistration.h"
 #include "ui/windows/WindowRegistration.h"
@@ -38,6 +41,8 @@ void RegisterServiceComponents(engine::Registry& registry) {
   registry.Register<GameFollow>("GameFollow");
   registry.Register<ConfigManager>("ConfigManager");
   registry.Register<HttpManager>("HttpManager");
+  registry.Register<LogManager>("LogManager", {engine::Field("UseNetLog", &LogManager::UseNetLog),
+                                               engine::Field("UseFileLog", &LogManager::UseFileLog)});
 }
 
 }  // namespace
@@ -54,6 +59,8 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterUiScreenComponents(registry);
   RegisterUiTextComponents(registry);
   RegisterUiInputComponents(registry);
+  RegisterUiEffectsComponents(registry);
+  RegisterUiSoundComponents(registry);
   RegisterUiWindowComponents(registry);
   RegisterUiStartupComponents(registry);
   RegisterSceneComponents(registry);

@@ -1,5 +1,6 @@
 #include "ui/startup/StartupWindow.h"
 
+#include "platform/log/Debug.h"
 #include "platform/loop/TaskRunner.h"
 
 namespace vh {
@@ -7,42 +8,39 @@ namespace vh {
 bool StartupWindow::OnCreated(const WindowParams& param) {
   mWillFadeOut = ParamCallbackAt<WillFadeOutFunc>(param, 0);
   mFinished = ParamCallbackAt<StartupFinishedFunc>(param, 1);
-  if (!mWillFadeOut) return false;
-  engine::StartCoroutine(this, Run());
+  CrossFadeUI* fader = Background.get();
+  if (!mWillFadeOut || !fader) return false;
+  fader->OnFinished.Add(CrossFadeUI::FadeFinishedHandler::Bind(this, &StartupWindow::OnFaderFinished));
+  fader->WaitingTime = WaitingTime;
+  fader->FadeInTime = FadeOutTime;
+  fader->FadeOutTime = FadeInTime;
+  fader->PlayForward();
   return true;
 }
 
-engine::Task StartupWindow::Run() {
-  const int count = static_cast<int>(StartupImages.size());
-  // One fader cycle per picture, so a splash of several pictures reaches its last one.
-  while (true) {
-    co_await FaderCycle();
-    const bool last = mImgIndex + 1 >= count;
-    ShowImage(mImgIndex, false);
-    ++mImgIndex;
-    if (last) break;
-    ShowImage(mImgIndex, true);
+void StartupWindow::OnFaderFinished() {
+  if (mClosing) return;  // the closing cycle's own end
+  const bool last = mImgIndex + 1 >= static_cast<int>(StartupImages.size());
+  if (last) {
+    mClosing = true;
+    engine::StartCoroutine(this, Closing());
   }
+  ShowImage(mImgIndex, false);
+  ++mImgIndex;
+  if (last) return;
+  ShowImage(mImgIndex, true);
+  // One fader cycle per picture, or a splash of several pictures would never reach its last.
+  if (CrossFadeUI* fader = Background.get()) fader->PlayForward();
+}
+
+engine::Task StartupWindow::Closing() {
   while (mWillFadeOut() != WillFadeOutReturn::WFOR_Continue) co_await engine::NextFrame{};
-  Fade(false, CloseFadeOutTime);
+  if (CrossFadeUI* fader = Background.get()) {
+    fader->FadeInTime = CloseFadeOutTime;
+    fader->PlayForward();
+  }
   co_await engine::WaitForSeconds{CloseFadeOutTime};
   if (mFinished) mFinished();
-}
-
-engine::Task StartupWindow::FaderCycle() {
-  // The fader's fade-in takes the window's fade-out time and the other way round.
-  Fade(true, FadeOutTime);
-  co_await engine::WaitForSeconds{FadeOutTime + WaitingTime};
-  Fade(false, FadeInTime);
-  co_await engine::WaitForSeconds{FadeInTime};
-}
-
-void StartupWindow::Fade(bool in, float duration) {
-  engine::TweenAlpha* tween = Background.get();
-  if (!tween) return;
-  tween->duration = duration;
-  tween->ResetAll();
-  tween->Play(in);
 }
 
 void StartupWindow::ShowImage(int index, bool show) {

@@ -1,13 +1,14 @@
 #pragma once
-// The splash: shows its pictures one fader cycle each and, after the last one, waits for the
-// start-up procedure's permission before its closing fade; then it reports that it has closed.
+// The splash: its fader shows the pictures one cycle each and, after the last one, the splash
+// waits for the start-up procedure's permission before its closing fade; then it reports that
+// it has closed.
 #include <vector>
 
 #include "core/startup/StartupProcedure.h"
 #include "platform/loop/Task.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
-#include "platform/tween/TweenAlpha.h"
+#include "ui/effects/CrossFadeUI.h"
 #include "ui/windows/WindowBase.h"
 
 namespace vh {
@@ -16,7 +17,7 @@ class StartupWindow : public WindowBase {
  public:
   std::vector<engine::Ref<engine::GameObject>> StartupImages;
   // The fader whose cycles time the pictures and the closing fade.
-  engine::Ref<engine::TweenAlpha> Background;
+  engine::Ref<CrossFadeUI> Background;
   float CloseFadeOutTime = 3.0f;
   float WaitingTime = 1.0f;
   float FadeInTime = 1.0f;
@@ -28,12 +29,12 @@ class StartupWindow : public WindowBase {
   int ImageIndex() const { return mImgIndex; }
 
  private:
-  engine::Task Run();
-  engine::Task FaderCycle();
-  void Fade(bool in, float duration);
+  void OnFaderFinished();
+  engine::Task Closing();
   void ShowImage(int index, bool show);
 
   int mImgIndex = 0;
+  bool mClosing = false;
   WillFadeOutFunc mWillFadeOut;
   StartupFinishedFunc mFinished;
 };

@@ -21,6 +21,8 @@ TEST_P(StartupWindowTest, TheClosingStepFollowsTheCycleOfTheLastPicture) {
   const SplashCase c = GetParam();
   auto* object = engine::GameObject::Create("StartupWindow");
   auto* window = object->AddComponent<vh::StartupWindow>();
+  auto* fader = engine::GameObject::Create("Background", object)->AddComponent<vh::CrossFadeUI>();
+  window->Background = fader;
   std::vector<engine::GameObject*> pictures;
   for (int i = 0; i < c.pictures; ++i) {
     pictures.push_back(engine::GameObject::Create("Picture" + std::to_string(i), object));
@@ -46,7 +48,7 @@ TEST_P(StartupWindowTest, TheClosingStepFollowsTheCycleOfTheLastPicture) {
   }
   game.StepSeconds(c.firstAskAfter);
   ASSERT_GE(firstAsk, 0) << "the closing step never started";
-  EXPECT_NEAR(firstAsk, c.firstAskAfter, 0.05);
+  EXPECT_NEAR(firstAsk, c.firstAskAfter, c.pictures * 2.0 / 60);  // a frame or two of polling per cycle
   EXPECT_EQ(window->ImageIndex(), c.pictures);
   game.StepSeconds(1.0);
   EXPECT_GT(asks, 30);  // asked once per frame while waiting
@@ -63,6 +65,8 @@ TEST(StartupWindowParamsTest, AWindowWithoutItsWillFadeOutFunctionRefusesToOpen)
   vhtest::TestGame game;
   auto* window = engine::GameObject::Create("StartupWindow")->AddComponent<vh::StartupWindow>();
   EXPECT_FALSE(window->OnCreated({}));
+  vh::WillFadeOutFunc willFadeOut = [] { return vh::WillFadeOutReturn::WFOR_Continue; };
+  EXPECT_FALSE(window->OnCreated({willFadeOut}));  // nor without its fader
 }
 
 }  // namespace
