@@ -6,6 +6,7 @@
 #include "platform/reflect/Instantiate.h"
 #include "platform/object/World.h"
 #include "ui/screen/UIUtility.h"
+#include "ui/sound/SoundManager.h"
 #include "ui/windows/IScriptBind.h"
 #include "ui/windows/WindowStack.h"
 
@@ -13,6 +14,12 @@ namespace vh {
 
 void WindowBase::SetWindowStack(vh::WindowStack* stack) {
   if (!mWindowStack) mWindowStack = stack;
+}
+
+void WindowBase::SetGroupName(std::string groupName) {
+  mGroupName = std::move(groupName);
+  SoundManager* sounds = SoundManager::GetSingleton();
+  SoundHelper = sounds ? sounds->GetSoundHelper(SoundManager::SoundChannelType::UI, mGroupName) : nullptr;
 }
 
 bool WindowBase::OnCreated(const WindowParams&) { return true; }

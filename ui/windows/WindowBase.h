@@ -2,6 +2,7 @@
 // Base of every window: made from a template of a UI bundle on a window stack, given its
 // parameter array, told when it becomes or stops being its stack's top, handed the back key,
 // and closed by destroying its object.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "ui/screen/IWindowRoot.h"
+#include "ui/sound/SoundHelper.h"
 #include "ui/windows/WindowParams.h"
 
 namespace vh {
@@ -23,6 +25,9 @@ class WindowBase : public ResourceController, public IWindowRoot {
 
   // Raised with the window's object when it is destroyed.
   engine::Delegate<void(engine::GameObject*)> DestroyWindow;
+  // Plays clips from the window's own bundle group on the UI sound group; none while no sound
+  // manager exists.
+  std::shared_ptr<vh::SoundHelper> SoundHelper;
   // The UI sub groups loaded for the window, as the opener gave them; none without.
   std::optional<std::vector<std::string>> SubGroupName;
   // Set on the template.
@@ -33,7 +38,8 @@ class WindowBase : public ResourceController, public IWindowRoot {
   // Assigned once; later assignments are ignored while one is set.
   void SetWindowStack(vh::WindowStack* stack);
   const std::string& GroupName() const { return mGroupName; }
-  void SetGroupName(std::string groupName) { mGroupName = std::move(groupName); }
+  // Also gives the window the UI sound group's helper for that bundle group.
+  void SetGroupName(std::string groupName);
 
   // False when the parameters do not fit the window: the stack then takes it back unopened.
   virtual bool OnCreated(const WindowParams& param);

@@ -8,7 +8,9 @@ namespace vh {
 engine::Task FadeOutAndDestroy(WindowBase* window, engine::TweenAlpha* tween) {
   float duration = 0.0f;
   if (tween) {
-    tween->ResetToBeginning();
+    // From the beginning of the reverse run, the tween's end value: resetting while the tween
+    // still points forward would put it at its start, and the box would vanish at once.
+    tween->SetTweenFactor(1.0f);
     tween->PlayReverse();
     duration = tween->duration;
   }

@@ -5,15 +5,23 @@
 #include <atomic>
 
 #include "platform/assets/BundleWriter.h"
+#include "platform/builtins/AnimRegistration.h"
+#include "platform/builtins/AudioRegistration.h"
+#include "platform/builtins/TweenRegistration.h"
 #include "platform/device/Application.h"
 #include "platform/device/Screen.h"
+#include "platform/io/Files.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/UiRegistration.h"
+#include "ui/effects/EffectsRegistration.h"
 #include "ui/input/DragThreshold.h"
 #include "ui/input/InputRegistration.h"
+#include "ui/screen/ScreenRegistration.h"
+#include "ui/sound/SoundRegistration.h"
 #include "ui/text/TextRegistration.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -45,13 +53,19 @@ WindowFixture::WindowFixture() {
   RecordingWindow::Journal().clear();
 
   engine::Registry& registry = engine::Registry::Default();
+  engine::RegisterUiComponents(registry);
+  engine::RegisterTweenComponents(registry);
+  engine::RegisterAnimComponents(registry);
+  engine::RegisterAudioComponents(registry);
+  vh::RegisterUiScreenComponents(registry);
+  vh::RegisterUiEffectsComponents(registry);
+  vh::RegisterUiSoundComponents(registry);
   vh::RegisterUiInputComponents(registry);
   vh::RegisterUiTextComponents(registry);
   vh::RegisterUiWindowComponents(registry);
   registry.Register<RecordingWindow>("RecordingWindow", {engine::Field("Label", &RecordingWindow::Label),
                                                          engine::Field("IsFullScreenWindow", &vh::WindowBase::IsFullScreenWindow),
                                                          engine::Field("IsHUD", &vh::WindowBase::IsHUD)});
-  registry.Register<engine::Image>("Image");
 
   engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
   canvas->AddComponent<engine::Canvas>();
@@ -86,6 +100,18 @@ void WindowFixture::WriteBundle(const std::string& group, const std::vector<std:
   engine::BundleWriter writer;
   for (const auto& [name, json] : templates) ASSERT_TRUE(writer.Add(name, engine::AssetType::Template, json));
   ASSERT_TRUE(writer.Write((mRoot / "streaming" / group).string()));
+}
+
+std::string WindowFixture::ContentTemplate(const std::string& uiGroup, const std::string& name) {
+  std::optional<std::string> text = engine::files::ReadAll(fs::path(VH_CONTENT_DIR) / "ui" / uiGroup / (name + ".template.json"));
+  EXPECT_TRUE(text.has_value()) << uiGroup << "/" << name;
+  return text.value_or("");
+}
+
+void WindowFixture::WriteContentBundle(const std::string& uiGroup, const std::vector<std::string>& names) {
+  std::vector<std::pair<std::string, std::string>> templates;
+  for (const std::string& name : names) templates.emplace_back(name, ContentTemplate(uiGroup, name));
+  WriteBundle("ui_" + uiGroup, templates);
 }
 
 void WindowFixture::BackKey() {

@@ -42,6 +42,10 @@ class WindowFixture : public ::testing::Test {
   // A window template: RecordingWindow with a label and the two template flags.
   static std::string WindowJson(const std::string& label, bool fullScreen = false, bool hud = false);
   void WriteBundle(const std::string& group, const std::vector<std::pair<std::string, std::string>>& templates);
+  // The demo content's template text of content/ui/<uiGroup>/<name>.template.json.
+  static std::string ContentTemplate(const std::string& uiGroup, const std::string& name);
+  // Bundle "ui_" + uiGroup holding those demo templates.
+  void WriteContentBundle(const std::string& uiGroup, const std::vector<std::string>& names);
   bool Loaded(const std::string& group) { return resources->AsssetBundleLoaded(group); }
   void BackKey();
   std::vector<std::string> Visible(vh::WindowStack* stack) const;
