@@ -1,0 +1,141 @@
+#include "platform/render/CanvasRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/device/Screen.h"
+#include "platform/render/SdlColor.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+SDL_FPoint CanvasRenderer::Placement::ToPixel(Vector2 point) const {
+  float u = local.width != 0 ? (point.x - local.x) / local.width : 0;
+  float v = local.height != 0 ? (point.y - local.y) / local.height : 0;
+  Vector2 p = origin + axisX * u + axisY * v;
+  return {p.x, p.y};
+}
+
+float CanvasRenderer::Placement::scale() const {
+  if (local.width > 0) return std::hypot(axisX.x, axisX.y) / local.width;
+  return local.height > 0 ? std::hypot(axisY.x, axisY.y) / local.height : 0;
+}
+
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, std::string fontPath)
+    : mRenderer(renderer), mBatch(renderer), mSprites(renderer), mTexts(renderer, std::move(fontPath)) {}
+
+void CanvasRenderer::Draw() {
+  mScreenHeight = static_cast<float>(Screen::height());
+  SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+  for (const Canvas* canvas : Canvas::SortedRootCanvases()) DrawList(canvas->drawList(), canvas->eventCamera());
+  mBatch.SetState(nullptr, std::nullopt);
+  mBatch.Flush();
+  mSprites.EndFrame();
+  mTexts.EndFrame();
+}
+
+Vector2 CanvasRenderer::ToPixelSpace(Vector3 world, const Camera* camera) const {
+  Vector2 screen = RectTransformUtility::WorldToScreenPoint(camera, world);
+  return {screen.x, mScreenHeight - screen.y};
+}
+
+std::optional<SDL_Rect> CanvasRenderer::ClipOf(const CanvasDrawList& list, int clip, const Camera* camera) {
+  if (clip < 0 || clip >= static_cast<int>(list.clips.size())) return std::nullopt;
+  if (mClips[clip]) return mClips[clip];
+  // Rotated masks clip by their bounds on screen: the renderer clips to rectangles only.
+  const ClipRegion& region = list.clips[clip];
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (const Vector3& corner : region.worldCorners) {
+    Vector2 p = ToPixelSpace(corner, camera);
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  SDL_Rect rect{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
+  rect.w = std::max(0, static_cast<int>(std::lround(x1)) - rect.x);
+  rect.h = std::max(0, static_cast<int>(std::lround(y1)) - rect.y);
+  if (auto outer = ClipOf(list, region.parent, camera)) {
+    SDL_Rect both{};
+    if (!SDL_IntersectRect(&rect, &*outer, &both)) both = {rect.x, rect.y, 0, 0};
+    rect = both;
+  }
+  mClips[clip] = rect;
+  return rect;
+}
+
+void CanvasRenderer::DrawList(const CanvasDrawList& list, const Camera* camera) {
+  mClips.assign(list.clips.size(), std::nullopt);
+  for (const DrawItem& item : list.items) {
+    const Graphic* graphic = item.graphic.get();
+    if (!graphic || !item.visible || item.color.a <= 0) continue;
+    std::optional<SDL_Rect> clip = ClipOf(list, item.clip, camera);
+    if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
+    Placement place;
+    Vector2 bottomLeft = ToPixelSpace(item.worldCorners[0], camera);
+    place.origin = bottomLeft;
+    place.axisX = ToPixelSpace(item.worldCorners[3], camera) - bottomLeft;
+    place.axisY = ToPixelSpace(item.worldCorners[1], camera) - bottomLeft;
+    place.local = item.localRect;
+    if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+      DrawText(*text, item, place, clip);
+    } else if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+      DrawImage(*image, item, place, clip);
+    } else {
+      mMesh.vertices.clear();
+      mMesh.indices.clear();
+      mMesh.AddQuad(item.localRect, {});
+      mBatch.SetState(nullptr, clip);
+      AddMesh(mMesh, place, ToSdlColor(item.color), nullptr);
+    }
+  }
+}
+
+void CanvasRenderer::DrawImage(const Image& image, const DrawItem& item, const Placement& place,
+                               const std::optional<SDL_Rect>& clip) {
+  // Without a texture the image still shows as its coloured shape.
+  SDL_Texture* texture = image.sprite() ? mSprites.Get(*image.sprite()) : nullptr;
+  mMesh.Build(image);
+  mBatch.SetState(texture, clip);
+  AddMesh(mMesh, place, ToSdlColor(item.color), texture);
+}
+
+void CanvasRenderer::AddMesh(const ImageMesh& mesh, const Placement& place, SDL_Color color, SDL_Texture* texture) {
+  int width = 0, height = 0;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  float w = width > 0 ? static_cast<float>(width) : 1, h = height > 0 ? static_cast<float>(height) : 1;
+  mVertices.clear();
+  // Texture rows run from the top in SDL.
+  for (const MeshVertex& v : mesh.vertices)
+    mVertices.push_back({place.ToPixel(v.position), color, {v.texel.x / w, (h - v.texel.y) / h}});
+  mBatch.Add(mVertices, mesh.indices);
+}
+
+void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, const Placement& place,
+                              const std::optional<SDL_Rect>& clip) {
+  float scale = place.scale();
+  if (scale <= 0) return;
+  // Lines break by the text's own glyph model, so what shows matches the layout the game measured.
+  std::vector<std::string> lines = text.GetLines();
+  const Rect& r = item.localRect;
+  float lineHeight = text.lineHeight();
+  float top = r.yMax() - (r.height - lineHeight * static_cast<float>(lines.size())) * TextAnchorYFromTop(text.alignment());
+  float alignX = TextAnchorX(text.alignment());
+  int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale)));
+  SDL_Color color = ToSdlColor(item.color);
+  for (size_t i = 0; i < lines.size(); ++i, top -= lineHeight) {
+    const TextTextureCache::Line* line = mTexts.Get(lines[i], pixelSize, text.fontStyle());
+    if (!line) continue;
+    float width = static_cast<float>(line->width) / scale, height = static_cast<float>(line->height) / scale;
+    Rect box{r.x + (r.width - width) * alignX, top - (lineHeight + height) * 0.5f, width, height};
+    mMesh.vertices.clear();
+    mMesh.indices.clear();
+    mMesh.AddQuad(box, {0, 0, static_cast<float>(line->width), static_cast<float>(line->height)});
+    mBatch.SetState(line->texture, clip);
+    AddMesh(mMesh, place, color, line->texture);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Draws the draw lists of the root canvases, in their order, from the last canvas pass:
+// images from their sprites (or as coloured quads), texts line by line, clipped by masks.
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/GeometryBatch.h"
+#include "platform/render/ImageMesh.h"
+#include "platform/render/SpriteTextureCache.h"
+#include "platform/render/TextTextureCache.h"
+#include "platform/ui/CanvasDrawList.h"
+
+namespace engine {
+
+class Camera;
+class Image;
+class Text;
+
+class CanvasRenderer {
+ public:
+  CanvasRenderer(SDL_Renderer* renderer, std::string fontPath);
+
+  void SetTextureSource(PngSource source) { mSprites.SetSource(std::move(source)); }
+  // Every enabled root canvas onto the current target; the screen is Screen's size.
+  void Draw();
+
+ private:
+  // Local points of one draw item to renderer pixels (top-left origin).
+  struct Placement {
+    Vector2 origin, axisX, axisY;
+    Rect local;
+    SDL_FPoint ToPixel(Vector2 point) const;
+    // Renderer pixels per local unit along the rect's width.
+    float scale() const;
+  };
+
+  void DrawList(const CanvasDrawList& list, const Camera* camera);
+  std::optional<SDL_Rect> ClipOf(const CanvasDrawList& list, int clip, const Camera* camera);
+  void DrawImage(const Image& image, const DrawItem& item, const Placement& place, const std::optional<SDL_Rect>& clip);
+  void DrawText(const Text& text, const DrawItem& item, const Placement& place, const std::optional<SDL_Rect>& clip);
+  void AddMesh(const ImageMesh& mesh, const Placement& place, SDL_Color color, SDL_Texture* texture);
+  Vector2 ToPixelSpace(Vector3 world, const Camera* camera) const;
+
+  SDL_Renderer* mRenderer;
+  GeometryBatch mBatch;
+  SpriteTextureCache mSprites;
+  TextTextureCache mTexts;
+  float mScreenHeight = 0;
+  // Scratch, kept between frames to spare allocations.
+  ImageMesh mMesh;
+  std::vector<SDL_Vertex> mVertices;
+  std::vector<std::optional<SDL_Rect>> mClips;  // per clip region; empty until worked out
+};
+
+}  // namespace engine

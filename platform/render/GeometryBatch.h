@@ -1,0 +1,30 @@
+#pragma once
+// Collects triangles that share a texture and a clip rectangle, so a canvas goes to the
+// renderer in a few calls instead of one per graphic.
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class GeometryBatch {
+ public:
+  explicit GeometryBatch(SDL_Renderer* renderer) : mRenderer(renderer) {}
+
+  // Sends what was collected when the texture or the clip changes.
+  void SetState(SDL_Texture* texture, const std::optional<SDL_Rect>& clip);
+  // Indices count from the first of the vertices added with them.
+  void Add(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+  void Flush();
+
+ private:
+  SDL_Renderer* mRenderer;
+  SDL_Texture* mTexture = nullptr;
+  std::optional<SDL_Rect> mClip;
+  bool mClipApplied = false;
+  std::vector<SDL_Vertex> mVertices;
+  std::vector<int> mIndices;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Lines of text rendered white with the game's font, by text, pixel size and style, so the
+// drawing colour can tint them; dropped when no text has shown them for a while.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/ui/Text.h"
+
+namespace engine {
+
+class TextTextureCache {
+ public:
+  struct Line {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+
+  TextTextureCache(SDL_Renderer* renderer, std::string fontPath);
+  ~TextTextureCache();
+  TextTextureCache(const TextTextureCache&) = delete;
+  TextTextureCache& operator=(const TextTextureCache&) = delete;
+
+  // Null for an empty line or when the font cannot be had (logged once).
+  const Line* Get(std::string_view text, int pixelSize, Text::FontStyle style);
+  void EndFrame();
+
+ private:
+  struct Entry {
+    Line line;
+    unsigned lastUsed = 0;
+  };
+  TTF_Font* Font(int pixelSize);
+
+  SDL_Renderer* mRenderer;
+  std::string mFontPath;
+  bool mFontFailed = false;
+  std::map<int, TTF_Font*> mFonts;
+  std::unordered_map<std::string, Entry> mLines;
+  unsigned mFrame = 0;
+};
+
+}  // namespace engine
