@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/object/World.h"
+#include "platform/reflect/Instantiate.h"
+#include "platform/reflect/Template.h"
 #include "tests/ui/windows/WindowFixture.h"
 #include "ui/windows/FrequentlyClickWindow.h"
 #include "ui/windows/WindowPopupManager.h"
@@ -120,6 +122,16 @@ TEST_F(DialogTest, PopupQueueShowsInTurnSkipsFailuresAndGivesTheGoldPopupItsTitl
   game.StepSeconds(1.05);
   EXPECT_FALSE(popups->hasWindowShow());
   EXPECT_TRUE(active->Stack().empty());
+}
+
+TEST_F(DialogTest, TheStartSceneSetsTheGoldTitleOfThePopupManager) {
+  auto scene = engine::Template::Parse(
+      "Start", R"({"name": "Popups", "components": [{"type": "WindowPopupManager", "fields": {"GoldTitleTextId": 1203}}]})");
+  ASSERT_NE(scene, nullptr);
+  engine::Instantiate(*scene);
+  ASSERT_NE(vh::WindowPopupManager::GetSingleton(), nullptr);
+  EXPECT_EQ(vh::WindowPopupManager::GetSingleton()->GoldTitleTextId, 1203);
+  EXPECT_EQ(log.CountOfType(engine::LogType::Error), 0);
 }
 
 }  // namespace

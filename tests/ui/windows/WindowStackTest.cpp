@@ -2,6 +2,7 @@
 
 #include "platform/object/World.h"
 #include "tests/ui/windows/WindowFixture.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 
@@ -175,6 +176,19 @@ TEST_F(WindowStackTest, DelayDestroyWindowWaitsScaledTime) {
   engine::Time::SetTimeScale(1.0f);
   game.StepSeconds(1.1);
   EXPECT_TRUE(active->Stack().empty());
+}
+
+TEST_F(WindowStackTest, AWindowPlaysItsSoundsFromItsOwnBundleGroupOnceASoundManagerExists) {
+  engine::GameObject* before = active->CreateWindow("A", "Test", {});
+  EXPECT_EQ(before->GetComponent<vh::WindowBase>()->SoundHelper, nullptr);
+
+  auto* sounds = engine::GameObject::Create("Sounds")->AddComponent<vh::SoundManager>();
+  sounds->Initial();
+  engine::GameObject* after = active->CreateWindow("B", "Test", {});
+  const auto& helper = after->GetComponent<vh::WindowBase>()->SoundHelper;
+  ASSERT_NE(helper, nullptr);
+  EXPECT_EQ(helper->groupName(), "ui_test");
+  EXPECT_EQ(helper->soundGroup(), sounds->UI().get());
 }
 
 }  // namespace
