@@ -14,7 +14,6 @@ namespace vh {
 
 class FadeMaskUI : public engine::Component {
  public:
-  static constexpr const char* kTemplateName = "FadeMask";
   static constexpr const char* kFinishFailed = "Scene had destroyed!!!: {0}.";
 
   struct FadeValue {

@@ -196,6 +196,16 @@ TEST_F(PooledList, RefillCellsInitialKeepsTheWindowInsideTheList) {
   }
 }
 
+TEST_F(PooledList, InitOnStartFillsFromTheEndWhenItStarts) {
+  auto* starter = view->AddComponent<vh::InitOnStart>();
+  starter->totalCount = 20;
+  scene.game.Step();
+  EXPECT_EQ(list->totalCount, 20);
+  EXPECT_EQ(list->itemTypeStart(), 16);
+  EXPECT_EQ(list->itemTypeEnd(), 20);
+  EXPECT_EQ(shown, (std::vector<int>{19, 18, 17, 16}));
+}
+
 TEST_F(PooledList, GreatWallRefillWarnsOffLineStartsAndSwitchesMultiTouchOff) {
   vhtest::LogCapture log;
   engine::Input::SetMultiTouchEnabled(true);

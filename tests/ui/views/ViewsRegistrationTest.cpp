@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/reflect/Registry.h"
+#include "ui/views/TweenClamp.h"
+#include "ui/views/ViewsRegistration.h"
+
+namespace {
+
+TEST(ViewsRegistrationTest, RegistersEveryViewUnderItsName) {
+  engine::Registry registry;
+  vh::RegisterUiViewsComponents(registry);
+  vh::RegisterUiViewsComponents(registry);  // twice is harmless
+  for (const char* name : {"ScrollViewBase", "MapScrollView", "DragMutliMapScrollView", "UnscaleMapScrollview",
+                           "DragScrollView", "DragMapScrollView", "DragLoopScrollView", "DragCommonLoopScrollView",
+                           "ScrollRectLoopModifier", "InitOnStart", "GreatWallInitOnStart", "LoopScrollRect",
+                           "GreatWallVerticalScrollRect", "GridChildOnCenter"})
+    EXPECT_NE(registry.FindComponent(name), nullptr) << name;
+  EXPECT_NE(registry.FindRecord("GreatWallPrefabSource"), nullptr);
+}
+
+TEST(TweenClampTest, InertiaSpeedIsTheTangentOfTheClampedProgress) {
+  struct Case {
+    float tc, expected;
+  };
+  for (Case c : {Case{-1, 0}, Case{0, 0}, Case{0.5f, std::tan(0.5f)}, Case{1, std::tan(0.999f)}, Case{7, std::tan(0.999f)}})
+    EXPECT_FLOAT_EQ(vh::TweenClamp::GetClampInertiaSpeed(c.tc), c.expected) << c.tc;
+  vh::TweenClamp clamp;
+  clamp.SetInertiaAttenuationSpeed(2);
+  clamp.SetSpeed(5);
+  clamp.Update();
+  EXPECT_FLOAT_EQ(clamp.inertiaSpeed(), 5);
+  clamp.SetSpeed(0);
+  clamp.Update();
+  EXPECT_FLOAT_EQ(clamp.inertiaSpeed(), 3) << "decays by the attenuation step";
+}
+
+}  // namespace
