@@ -1,6 +1,8 @@
 #pragma once
 // Shared UI helpers: screen classes and the root canvas's reference size, the drag threshold,
-// input blockers, transform resets and objects and sprites made from UI bundles.
+// input blockers, transform resets and objects and sprites made from UI bundles. The two
+// fade-mask operations are FadeMaskOpener's (ui/windows): they need the Top window stack and
+// the mask component, which sit above this module.
 #include <memory>
 #include <string>
 

@@ -22,7 +22,7 @@ void RunUncovered(const std::string& why, const std::function<void()>& willFadeO
 
 engine::GameObject* FadeMaskOpener::FadeMaskUI(const vh::FadeMaskUI::Fade& fade, engine::GameObject* parent,
                                                std::function<void()> willFadeOut, std::function<void()> finished) {
-  engine::GameObject* mask = UIUtility::CreateGameObject(vh::FadeMaskUI::kTemplateName, WindowManager::GlobalUIGroup);
+  engine::GameObject* mask = UIUtility::CreateGameObject(kFadeMaskTemplateName, WindowManager::GlobalUIGroup);
   if (!mask) {
     RunUncovered("no template", willFadeOut, finished);
     return nullptr;

@@ -10,6 +10,8 @@
 
 namespace vh {
 
+inline constexpr const char* kFadeMaskTemplateName = "FadeMask";
+
 class FadeMaskOpener {
  public:
   FadeMaskOpener() = delete;

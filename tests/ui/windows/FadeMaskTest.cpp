@@ -26,7 +26,7 @@ class FadeMaskTest : public vhtest::WindowFixture {
  protected:
   explicit FadeMaskTest(bool withMask = true) {
     std::vector<std::string> names{vh::EmptyWindow::kWindowName};
-    if (withMask) names.push_back(vh::FadeMaskUI::kTemplateName);
+    if (withMask) names.push_back(vh::kFadeMaskTemplateName);
     WriteContentBundle("global", names);
     events = std::make_shared<std::vector<std::string>>();
   }
