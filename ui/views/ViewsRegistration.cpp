@@ -1,5 +1,6 @@
 #include "ui/views/ViewsRegistration.h"
 
+#include "platform/ui/Scrollbar.h"
 #include "ui/views/DragCommonLoopScrollView.h"
 #include "ui/views/DragLoopScrollView.h"
 #include "ui/views/DragMapScrollView.h"
@@ -12,16 +13,68 @@
 #include "ui/views/UnscaleMapScrollview.h"
 
 namespace vh {
+namespace {
+
+#define VIEW_VALUE(Owner, Value, Name, get, set) \
+  engine::Accessor<Owner, Value>(Name, [](const Owner& o) -> Value { return o.get(); }, [](Owner& o, Value v) { o.set(v); })
+#define VIEW_REF(Owner, Target, Name, get, set)                                                     \
+  engine::RefAccessor<Owner, Target>(                                                              \
+      Name, [](const Owner& o) -> Target* { return o.get(); }, [](Owner& o, Target* t) { o.set(t); })
+
+// The scroll rect's editor-set values, listed for each view type since tables are per type.
+template <class V>
+std::vector<engine::FieldOf<V>> ScrollFields(std::vector<engine::FieldOf<V>> own = {}) {
+  using engine::RectTransform;
+  using engine::ScrollRect;
+  using engine::Scrollbar;
+  std::vector<engine::FieldOf<V>> fields = {
+      VIEW_REF(V, RectTransform, "Content", content, SetContent),
+      VIEW_REF(V, RectTransform, "Viewport", viewport, SetViewport),
+      VIEW_VALUE(V, bool, "Horizontal", horizontal, SetHorizontal),
+      VIEW_VALUE(V, bool, "Vertical", vertical, SetVertical),
+      VIEW_VALUE(V, ScrollRect::MovementType, "MovementType", movementType, SetMovementType),
+      VIEW_VALUE(V, float, "Elasticity", elasticity, SetElasticity),
+      VIEW_VALUE(V, bool, "Inertia", inertia, SetInertia),
+      VIEW_VALUE(V, float, "DecelerationRate", decelerationRate, SetDecelerationRate),
+      VIEW_VALUE(V, float, "ScrollSensitivity", scrollSensitivity, SetScrollSensitivity),
+      VIEW_REF(V, Scrollbar, "HorizontalScrollbar", horizontalScrollbar, SetHorizontalScrollbar),
+      VIEW_REF(V, Scrollbar, "VerticalScrollbar", verticalScrollbar, SetVerticalScrollbar),
+      VIEW_VALUE(V, ScrollRect::ScrollbarVisibility, "HorizontalScrollbarVisibility", horizontalScrollbarVisibility,
+                 SetHorizontalScrollbarVisibility),
+      VIEW_VALUE(V, ScrollRect::ScrollbarVisibility, "VerticalScrollbarVisibility", verticalScrollbarVisibility,
+                 SetVerticalScrollbarVisibility),
+      VIEW_VALUE(V, float, "HorizontalScrollbarSpacing", horizontalScrollbarSpacing, SetHorizontalScrollbarSpacing),
+      VIEW_VALUE(V, float, "VerticalScrollbarSpacing", verticalScrollbarSpacing, SetVerticalScrollbarSpacing)};
+  for (auto& f : own) fields.push_back(std::move(f));
+  return fields;
+}
+
+#undef VIEW_VALUE
+#undef VIEW_REF
+
+template <class L>
+std::vector<engine::FieldOf<L>> LoopFields(std::vector<engine::FieldOf<L>> own = {}) {
+  using engine::Field;
+  std::vector<engine::FieldOf<L>> fields = {
+      Field("totalCount", &L::totalCount), Field("reverseDirection", &L::reverseDirection),
+      Field("threshold", &L::threshold), Field("contentConstraintCount", &L::contentConstraintCount),
+      Field("contentSpacing", &L::contentSpacing)};
+  for (auto& f : own) fields.push_back(std::move(f));
+  return ScrollFields<L>(std::move(fields));
+}
+
+}  // namespace
 
 void RegisterUiViewsComponents(engine::Registry& registry) {
   using engine::Field;
-  registry.Register<ScrollViewBase>("ScrollViewBase");
+  registry.Register<ScrollViewBase>("ScrollViewBase", ScrollFields<ScrollViewBase>());
   registry.Register<MapScrollView>(
       "MapScrollView",
-      {Field("MouseScaleRatio", &MapScrollView::MouseScaleRatio), Field("TouchScaleRatio", &MapScrollView::TouchScaleRatio),
-       Field("MaxScaleRatio", &MapScrollView::MaxScaleRatio), Field("MinScaleRatio", &MapScrollView::MinScaleRatio),
-       Field("MaxScaleLimit", &MapScrollView::MaxScaleLimit), Field("MinScaleLimit", &MapScrollView::MinScaleLimit),
-       Field("ScaleDuration", &MapScrollView::ScaleDuration)});
+      ScrollFields<MapScrollView>(
+          {Field("MouseScaleRatio", &MapScrollView::MouseScaleRatio), Field("TouchScaleRatio", &MapScrollView::TouchScaleRatio),
+           Field("MaxScaleRatio", &MapScrollView::MaxScaleRatio), Field("MinScaleRatio", &MapScrollView::MinScaleRatio),
+           Field("MaxScaleLimit", &MapScrollView::MaxScaleLimit), Field("MinScaleLimit", &MapScrollView::MinScaleLimit),
+           Field("ScaleDuration", &MapScrollView::ScaleDuration)}));
   registry.Register<DragMutliMapScrollView>(
       "DragMutliMapScrollView", {Field("ParentScrollRect", &DragMutliMapScrollView::ParentScrollRect),
                                  Field("ScrollRect", &DragMutliMapScrollView::ScrollRect)});
@@ -45,20 +98,11 @@ void RegisterUiViewsComponents(engine::Registry& registry) {
   registry.RegisterRecord<GreatWallPrefabSource>(
       "GreatWallPrefabSource", {Field("prefabName", &GreatWallPrefabSource::prefabName),
                                 Field("poolSize", &GreatWallPrefabSource::poolSize), Field("pool", &GreatWallPrefabSource::pool)});
-  const std::vector<engine::FieldOf<LoopScrollRect>> loopFields = {
-      Field("totalCount", &LoopScrollRect::totalCount), Field("reverseDirection", &LoopScrollRect::reverseDirection),
-      Field("threshold", &LoopScrollRect::threshold), Field("contentConstraintCount", &LoopScrollRect::contentConstraintCount),
-      Field("contentSpacing", &LoopScrollRect::contentSpacing)};
-  registry.Register<LoopScrollRect>("LoopScrollRect", loopFields);
+  registry.Register<LoopScrollRect>("LoopScrollRect", LoopFields<LoopScrollRect>());
   registry.Register<GreatWallVerticalScrollRect>(
       "GreatWallVerticalScrollRect",
-      {Field("totalCount", &GreatWallVerticalScrollRect::totalCount),
-       Field("reverseDirection", &GreatWallVerticalScrollRect::reverseDirection),
-       Field("threshold", &GreatWallVerticalScrollRect::threshold),
-       Field("contentConstraintCount", &GreatWallVerticalScrollRect::contentConstraintCount),
-       Field("contentSpacing", &GreatWallVerticalScrollRect::contentSpacing),
-       Field("prefabSource", &GreatWallVerticalScrollRect::prefabSource),
-       Field("PreloadDistance", &GreatWallVerticalScrollRect::PreloadDistance)});
+      LoopFields<GreatWallVerticalScrollRect>({Field("prefabSource", &GreatWallVerticalScrollRect::prefabSource),
+                                               Field("PreloadDistance", &GreatWallVerticalScrollRect::PreloadDistance)}));
   registry.Register<GridChildOnCenter>(
       "GridChildOnCenter",
       {Field("ScrollView", &GridChildOnCenter::ScrollView), Field("Grid", &GridChildOnCenter::Grid),

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "platform/reflect/Instantiate.h"
 #include "platform/reflect/Registry.h"
+#include "platform/reflect/Template.h"
+#include "tests/support/TestGame.h"
+#include "ui/views/MapScrollView.h"
 #include "ui/views/TweenClamp.h"
 #include "ui/views/ViewsRegistration.h"
 
@@ -18,6 +22,30 @@ TEST(ViewsRegistrationTest, RegistersEveryViewUnderItsName) {
                            "GreatWallVerticalScrollRect", "GridChildOnCenter"})
     EXPECT_NE(registry.FindComponent(name), nullptr) << name;
   EXPECT_NE(registry.FindRecord("GreatWallPrefabSource"), nullptr);
+}
+
+constexpr const char* kMap = R"({
+  "name": "Map",
+  "rect": {"sizeDelta": [800, 800]},
+  "components": [
+    {"type": "MapScrollView", "fields": {"Content": "Picture", "Vertical": false, "MovementType": 2, "MaxScaleRatio": 3}}
+  ],
+  "children": [{"name": "Picture", "rect": {"sizeDelta": [2000, 1000]}}]
+})";
+
+TEST(ViewsRegistrationTest, TemplatesSetTheScrollRectValuesOfDerivedViews) {
+  vhtest::TestGame game;
+  engine::Registry registry;
+  vh::RegisterUiViewsComponents(registry);
+  auto source = engine::Template::Parse("Map", kMap, registry);
+  ASSERT_TRUE(source);
+  engine::GameObject* map = engine::Instantiate(*source);
+  auto* view = map->GetComponent<vh::MapScrollView>();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->content(), map->FindChild("Picture")->transform());
+  EXPECT_FALSE(view->vertical());
+  EXPECT_EQ(view->movementType(), engine::ScrollRect::MovementType::Clamped);
+  EXPECT_FLOAT_EQ(view->MaxScaleRatio, 3);
 }
 
 TEST(TweenClampTest, InertiaSpeedIsTheTangentOfTheClampedProgress) {
