@@ -11,12 +11,9 @@
 namespace vhfuzz {
 namespace {
 
-class CountingLogHandler final : public engine::ILogHandler {
+class SilentLogHandler final : public engine::ILogHandler {
  public:
-  void LogFormat(engine::LogType, std::string_view) override { ++mLines; }
-
- private:
-  unsigned long long mLines = 0;
+  void LogFormat(engine::LogType, std::string_view) override {}
 };
 
 }  // namespace
@@ -28,7 +25,7 @@ FuzzGame& FuzzGame::Get() {
 }
 
 FuzzGame::FuzzGame() {
-  engine::Debug::SetLogHandler(std::make_shared<CountingLogHandler>());
+  engine::Debug::SetLogHandler(std::make_shared<SilentLogHandler>());
   auto clock = std::make_unique<engine::ManualClockSource>();
   mClock = clock.get();
   mRuntime = std::make_unique<engine::Runtime>(std::move(clock));

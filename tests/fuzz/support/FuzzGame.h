@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide frame loop and object root of a fuzz target, made on first use and kept to
-// the end of the process (inputs run one after another). Log lines are counted, not printed:
-// readers log every bad input, and printing would dominate the run.
+// the end of the process (inputs run one after another). Log lines are dropped: readers log
+// every bad input, and printing them would dominate the run.
 #include <memory>
 
 #include "platform/loop/ClockSource.h"

@@ -2,6 +2,7 @@
 // like the player's (numbers of each width, flags, texts, lists, maps by text and by number,
 // nested records, a free tree). A record that reads must write a text that reads back to the
 // same text.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -45,7 +46,11 @@ struct PlayerSave {
   engine::JsonData extra;
   std::int32_t cached = 0;
 
-  std::int32_t StaminaByInt() const { return static_cast<std::int32_t>(stamina); }
+  // A float past the integer's range cannot be cast (undefined); a stored save may hold one.
+  std::int32_t StaminaByInt() const {
+    constexpr float kLimit = 2147483520.0f;  // the largest float below 2^31
+    return stamina != stamina ? 0 : static_cast<std::int32_t>(std::clamp(stamina, -kLimit, kLimit));
+  }
   std::int32_t GoldBank() const { return gold; }
   void SetGoldBank(std::int32_t value) { gold = value; }
 
