@@ -1,5 +1,12 @@
 #include "ui/effects/EffectsRegistration.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/SpriteAsset.h"
+#include "platform/reflect/AssetRef.h"
+#include "platform/reflect/FieldReadContext.h"
+#include "platform/ui/SpriteFromAsset.h"
+
 #include "ui/effects/ButtonClickEffect.h"
 #include "ui/effects/ButtonClickEffectEx.h"
 #include "ui/effects/ButtonEffect.h"
@@ -29,6 +36,46 @@
 
 namespace vh {
 namespace {
+
+using SpritePtr = std::shared_ptr<const engine::Sprite>;
+
+// A sprite in a template is a bundle asset reference: {"group", "name"}.
+bool ReadSprite(const nlohmann::ordered_json& value, SpritePtr& out, engine::FieldReadContext& context) {
+  engine::AssetRef<engine::SpriteAsset> ref;
+  if (!engine::ValueCodec<engine::AssetRef<engine::SpriteAsset>>::Read(value, ref, context)) return false;
+  out = ref.asset ? engine::MakeSprite(*ref.asset, ref.group) : nullptr;
+  return true;
+}
+
+template <class T>
+engine::FieldOf<T> SpriteField(std::string name, SpritePtr T::*member) {
+  engine::FieldInfo info;
+  info.name = std::move(name);
+  info.read = [member](void* owner, const nlohmann::ordered_json& value, engine::FieldReadContext& context) {
+    return ReadSprite(value, static_cast<T*>(owner)->*member, context);
+  };
+  info.copy = [member](const void* from, void* to, engine::FieldCopyContext&) {
+    static_cast<T*>(to)->*member = static_cast<const T*>(from)->*member;
+  };
+  return engine::FieldOf<T>(std::move(info));
+}
+
+template <class T>
+engine::FieldOf<T> SpriteListField(std::string name, std::vector<SpritePtr> T::*member) {
+  engine::FieldInfo info;
+  info.name = std::move(name);
+  info.read = [member](void* owner, const nlohmann::ordered_json& value, engine::FieldReadContext& context) {
+    if (!value.is_array()) return context.Fail("expected an array of sprites");
+    std::vector<SpritePtr> sprites(value.size());
+    for (size_t i = 0; i < value.size(); ++i) ReadSprite(value[i], sprites[i], context);  // a bad one stays empty
+    static_cast<T*>(owner)->*member = std::move(sprites);
+    return true;
+  };
+  info.copy = [member](const void* from, void* to, engine::FieldCopyContext&) {
+    static_cast<T*>(to)->*member = static_cast<const T*>(from)->*member;
+  };
+  return engine::FieldOf<T>(std::move(info));
+}
 
 // The base tween's settings, listed for each registered tween.
 template <class T>
@@ -77,7 +124,8 @@ void RegisterUiEffectsComponents(engine::Registry& registry) {
   registry.Register<TweenScaleSize>(
       "TweenScaleSize", TweenerFields<TweenScaleSize>({Field("from", &Typed2::from), Field("to", &Typed2::to),
                                                        Field("Type", &TweenScaleSize::Type)}));
-  registry.Register<TweenSprite>("TweenSprite", TweenerFields<TweenSprite>({}));
+  registry.Register<TweenSprite>("TweenSprite", TweenerFields<TweenSprite>({SpriteField("from", &TweenSprite::from),
+                                                                           SpriteField("to", &TweenSprite::to)}));
   registry.Register<TweenBezierPath>(
       "TweenBezierPath", TweenerFields<TweenBezierPath>({Field("Path", &TweenBezierPath::Path),
                                                          Field("RotationFollow", &TweenBezierPath::RotationFollow),
@@ -103,7 +151,7 @@ void RegisterUiEffectsComponents(engine::Registry& registry) {
       "ImageFlip", {Field("FrontAlpha", &ImageFlip::FrontAlpha), Field("FrontPos", &ImageFlip::FrontPos),
                     Field("BackAlpha", &ImageFlip::BackAlpha), Field("BackPos", &ImageFlip::BackPos),
                     Field("FlipColor", &ImageFlip::FlipColor), Field("ImagePair", &ImageFlip::ImagePair)});
-  registry.Register<FrameAni>("FrameAni", {Field("Speed", &FrameAni::Speed)});
+  registry.Register<FrameAni>("FrameAni", {SpriteListField("Sprites", &FrameAni::Sprites), Field("Speed", &FrameAni::Speed)});
   registry.Register<CountdownText>("CountdownText", {Field("Countdown", &CountdownText::Countdown),
                                                      Field("IsRealTime", &CountdownText::IsRealTime)});
   registry.Register<UIStartEffect>("UIStartEffect", {Field("Alpha", &UIStartEffect::Alpha), Field("Scale", &UIStartEffect::Scale)});

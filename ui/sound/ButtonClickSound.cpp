@@ -1,5 +1,6 @@
 #include "ui/sound/ButtonClickSound.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "ui/sound/SoundManager.h"
 
