@@ -132,6 +132,31 @@ TEST_F(MapScrollViewTest, PinchStepsFollowTheTouchPhases) {
   EXPECT_EQ(preScales, 3);
 }
 
+// Sees the drag state the view keeps.
+struct ProbeMap : MapScrollView {
+  bool dragging() const { return mDragging; }
+};
+
+TEST(MapScrollViewPinchTest, ASecondFingerEndsTheOneFingerDragAndItsInertia) {
+  uitest::UiTestScene scene;
+  auto* view = MakeRect("map", scene.canvasObject, {800, 800});
+  auto* map = view->AddComponent<ProbeMap>();
+  map->SetContent(RectOf(MakeRect("picture", view, {2000, 1000})));
+  scene.game.Step();
+  engine::Input::QueueTouch(0, TouchPhase::Began, {540, 960});
+  scene.game.Step();
+  auto press = PointerAt({540, 960});
+  map->OnBeginDrag(press);
+  map->SetVelocity({300, 0});
+  ASSERT_TRUE(map->dragging());
+  engine::Input::QueueTouch(1, TouchPhase::Began, {700, 960});
+  scene.game.Step();
+  EXPECT_FALSE(map->dragging());
+  EXPECT_EQ(map->velocity(), (Vector2{0, 0}));
+  map->OnBeginDrag(press);
+  EXPECT_FALSE(map->dragging()) << "drag handlers stand aside while two fingers are down";
+}
+
 TEST_F(MapScrollViewTest, PinchIsOffWhileDisabledAndWithThreeFingers) {
   map->SetDisableScale(true);
   engine::Input::QueueTouch(0, TouchPhase::Began, {400, 960});
