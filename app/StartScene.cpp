@@ -25,6 +25,7 @@
 #include "shell/auth/AuthRegistration.h"
 #include "shell/follow/FollowRegistration.h"
 #include "shell/opening/OpeningRegistration.h"
+#include "ui/activity/ActivityRegistration.h"
 #include "ui/effects/EffectsRegistration.h"
 #include "ui/input/InputRegistration.h"
 #include "ui/screen/ScreenRegistration.h"
@@ -63,6 +64,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterUiSoundComponents(registry);
   RegisterUiWindowComponents(registry);
   RegisterUiStartupComponents(registry);
+  RegisterUiActivityComponents(registry);
   RegisterSceneComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterAchievementComponents(registry);

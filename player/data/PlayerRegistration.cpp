@@ -4,6 +4,7 @@
 #include "core/switch/ServiceProvider.h"
 #include "platform/reflect/Registry.h"
 #include "player/data/Myself.h"
+#include "ui/activity/IActivityPlayer.h"
 
 namespace vh {
 namespace {
@@ -20,12 +21,23 @@ class SwitchPlayer final : public ISwitchPlayer {
   }
 };
 
+class ActivityPlayer final : public IActivityPlayer {
+ public:
+  std::optional<std::uint32_t> Level() override {
+    Myself* myself = Myself::GetSingleton();
+    PlayerData* data = myself ? myself->Player().PlayerData() : nullptr;
+    return data ? std::optional<std::uint32_t>(data->level) : std::nullopt;
+  }
+};
+
 }  // namespace
 
 void RegisterPlayerComponents(engine::Registry& registry) {
   registry.Register<Myself>("Myself", {});
   static SwitchPlayer player;
   ServiceProvider<ISwitchPlayer>::Install([] { return static_cast<ISwitchPlayer*>(&player); });
+  static ActivityPlayer activityPlayer;
+  ServiceProvider<IActivityPlayer>::Install([] { return static_cast<IActivityPlayer*>(&activityPlayer); });
 }
 
 }  // namespace vh
