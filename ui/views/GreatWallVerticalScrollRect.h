@@ -13,8 +13,7 @@ class GreatWallVerticalScrollRect : public LoopScrollRect {
   GreatWallPrefabSource prefabSource;
   float PreloadDistance = 0;
 
-  GreatWallVerticalScrollRect() { SetItemSource(&prefabSource); }
-
+  ILoopItemSource* itemSource() override { return &prefabSource; }
   // Also switches multi-touch input off; the great-wall modes switch it on when released.
   void RefillCells(int offset = 0) override;
 

@@ -21,12 +21,12 @@ void LoopScrollRect::ReturnAllCells() {
   if (!c) return;
   for (int i = c->childCount() - 1; i >= 0; --i) {
     engine::Transform* cell = c->GetChild(i);
-    if (!mItemSource || !mItemSource->ReturnObject(cell)) cell->gameObject()->SetParent(nullptr);
+    if (!itemSource() || !itemSource()->ReturnObject(cell)) cell->gameObject()->SetParent(nullptr);
   }
 }
 
 void LoopScrollRect::RefillCells(int offset) {
-  if (!mItemSource || !content()) return;
+  if (!itemSource() || !content()) return;
   StopMovement();
   mItemTypeStart = mItemTypeEnd = reverseDirection ? totalCount - offset : offset;
   ReturnAllCells();
@@ -35,7 +35,7 @@ void LoopScrollRect::RefillCells(int offset) {
 }
 
 void LoopScrollRect::RefillCellsFromEnd(int offset) {
-  if (!mItemSource || !content()) return;
+  if (!itemSource() || !content()) return;
   if (totalCount < 0) {  // an endless list has no end to fill from
     RefillCells(offset);
     return;
@@ -59,7 +59,7 @@ void LoopScrollRect::FillFromStart(bool atStart) {
 
 engine::RectTransform* LoopScrollRect::AddCell(int index, bool atStart) {
   engine::RectTransform* c = content();
-  engine::GameObject* object = mItemSource ? mItemSource->GetObject(index) : nullptr;
+  engine::GameObject* object = itemSource() ? itemSource()->GetObject(index) : nullptr;
   engine::RectTransform* cell = object ? RectOf(object->transform()) : nullptr;
   if (!c || !cell) return nullptr;
   object->SetParent(c->gameObject());
@@ -98,7 +98,7 @@ float LoopScrollRect::DeleteItemAtStart() {
   if (!c || c->childCount() <= 1) return 0;
   auto* cell = RectOf(c->GetChild(0));
   float size = CellHeight(*cell) + contentSpacing;
-  if (!mItemSource || !mItemSource->ReturnObject(cell)) cell->gameObject()->SetParent(nullptr);
+  if (!itemSource() || !itemSource()->ReturnObject(cell)) cell->gameObject()->SetParent(nullptr);
   ++mItemTypeStart;
   Relayout();
   ShiftContent(-size);
@@ -110,7 +110,7 @@ float LoopScrollRect::DeleteItemAtEnd() {
   if (!c || c->childCount() <= 1) return 0;
   auto* cell = RectOf(c->GetChild(c->childCount() - 1));
   float size = CellHeight(*cell) + contentSpacing;
-  if (!mItemSource || !mItemSource->ReturnObject(cell)) cell->gameObject()->SetParent(nullptr);
+  if (!itemSource() || !itemSource()->ReturnObject(cell)) cell->gameObject()->SetParent(nullptr);
   --mItemTypeEnd;
   Relayout();
   return size;
@@ -144,7 +144,7 @@ void LoopScrollRect::Relayout() {
 
 void LoopScrollRect::UpdateItems() {
   engine::RectTransform* c = content();
-  if (!c || !mItemSource) return;
+  if (!c || !itemSource()) return;
   UpdateBounds();
   float preload = preloadDistance();
   float keep = std::max(threshold - preload, preload);

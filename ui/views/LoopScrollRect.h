@@ -3,6 +3,8 @@
 // cells are taken from an item source at either end as the view moves and given back when
 // they leave it. Each new cell is handed to ProvideData with the list entry it shows. Cells
 // are stacked from the top of the content, which the list sizes itself.
+#include <memory>
+
 #include "platform/object/Delegate.h"
 #include "ui/views/ILoopItemSource.h"
 #include "ui/views/ScrollViewBase.h"
@@ -21,8 +23,8 @@ class LoopScrollRect : public ScrollViewBase {
   // (cell, entry) for every cell made.
   engine::Delegate<void(engine::Transform*, int)> ProvideData;
 
-  ILoopItemSource* itemSource() const { return mItemSource; }
-  void SetItemSource(ILoopItemSource* source) { mItemSource = source; }
+  virtual ILoopItemSource* itemSource() { return mItemSource.get(); }
+  void SetItemSource(std::shared_ptr<ILoopItemSource> source) { mItemSource = std::move(source); }
   int itemTypeStart() const { return mItemTypeStart; }
   int itemTypeEnd() const { return mItemTypeEnd; }
 
@@ -56,7 +58,7 @@ class LoopScrollRect : public ScrollViewBase {
  private:
   engine::RectTransform* AddCell(int index, bool atStart);
 
-  ILoopItemSource* mItemSource = nullptr;
+  std::shared_ptr<ILoopItemSource> mItemSource;
 };
 
 }  // namespace vh
