@@ -32,6 +32,7 @@
 #include "ui/sound/SoundRegistration.h"
 #include "ui/startup/UiStartupRegistration.h"
 #include "ui/text/TextRegistration.h"
+#include "ui/views/ViewsRegistration.h"
 #include "ui/windows/WindowRegistration.h"
 
 namespace vh::app {
@@ -62,6 +63,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterUiInputComponents(registry);
   RegisterUiEffectsComponents(registry);
   RegisterUiSoundComponents(registry);
+  RegisterUiViewsComponents(registry);
   RegisterUiWindowComponents(registry);
   RegisterUiStartupComponents(registry);
   RegisterUiActivityComponents(registry);
