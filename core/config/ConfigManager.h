@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/config/ConfigXmlBuilder.h"
 #include "core/net/IRemoteConfig.h"
 #include "core/base/IManagerBase.h"
 #include "core/base/Singleton.h"
@@ -41,7 +42,7 @@ class ConfigManager : public Singleton<ConfigManager>, public IManagerBase, publ
   bool LoadXmlFile(const std::string& name);
 
   std::string GetString(const std::string& key, const std::string& defVal) const override;
-  static std::string GetPlatformPrefix() { return "Android"; }
+  static std::string GetPlatformPrefix() { return ConfigXmlBuilder::GetCurrentPlatformString(); }
   std::string GetPlatformString(const std::string& key, const std::string& defVal) const override;
   int GetInt(const std::string& key, int defVal) const;
   int GetPlatformInt(const std::string& key, int defVal) const;

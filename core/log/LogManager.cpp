@@ -24,11 +24,14 @@ void LogManager::Release() {
   if (mNetLogHandler) mNetLogHandler->Release();
 }
 
-std::string LogManager::FormatLine(std::string_view message, std::string_view stackTrace, engine::LogType type) {
-  std::string line = "<" + std::string(engine::LogTypeName(type)) + ">:";
+std::string LogManager::PrefixedMessage(std::string_view message) {
   // The log-received event carries the text as it was logged: the prefix goes in here too.
-  if (message.substr(0, std::string_view(kLogPrefix).size()) != kLogPrefix) line += kLogPrefix;
-  line += message;
+  if (message.starts_with(kLogPrefix)) return std::string(message);
+  return kLogPrefix + std::string(message);
+}
+
+std::string LogManager::FormatLine(std::string_view message, std::string_view stackTrace, engine::LogType type) {
+  std::string line = "<" + std::string(engine::LogTypeName(type)) + ">:" + PrefixedMessage(message);
   if (type == engine::LogType::Error || type == engine::LogType::Exception) {
     line += "\n";
     line += stackTrace;

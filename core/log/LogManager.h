@@ -36,6 +36,8 @@ class LogManager : public Singleton<LogManager>, public IManagerBase {
   NetLogHandler* NetLog() const { return mNetLogHandler.get(); }
 
   // The sinks' line: "<Type>:message", errors and exceptions followed by "\n" and the stack trace.
+  // The message as the engine's logger delivered it: with the game's prefix in front.
+  static std::string PrefixedMessage(std::string_view message);
   static std::string FormatLine(std::string_view message, std::string_view stackTrace, engine::LogType type);
 
  private:
