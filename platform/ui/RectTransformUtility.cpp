@@ -16,7 +16,19 @@ Matrix4x4 LocalToWorldMatrix(const Transform& transform) {
   return up ? LocalToWorldMatrix(*up) * local : local;
 }
 
-Matrix4x4 WorldToLocalMatrix(const Transform& transform) { return LocalToWorldMatrix(transform).inverse(); }
+namespace {
+// A zero z scale changes nothing on a flat rect but leaves the matrix without an inverse; hit
+// tests are 2D, so the inverse treats it as 1.
+Matrix4x4 InvertibleLocalToWorld(const Transform& transform) {
+  Vector3 scale = transform.localScale();
+  if (scale.z == 0.0f) scale.z = 1.0f;
+  Matrix4x4 local = Matrix4x4::TRS(transform.localPosition(), transform.localRotation(), scale);
+  const Transform* up = transform.parent();
+  return up ? InvertibleLocalToWorld(*up) * local : local;
+}
+}  // namespace
+
+Matrix4x4 WorldToLocalMatrix(const Transform& transform) { return InvertibleLocalToWorld(transform).inverse(); }
 
 std::array<Vector3, 4> GetLocalCorners(const RectTransform& rect) {
   Rect r = rect.rect();

@@ -76,11 +76,13 @@ TEST_F(RectGeometry, ScreenPointsRoundTripThroughRotatedAndScaledRects) {
   camCanvas->SetWorldCamera(camera);
   scene.game.Step();
 
+  // A zero z scale (a carousel's snapped item) must not break the 2D hit test.
+  for (float zScale : {1.0f, 0.0f})
   for (engine::GameObject* root : {scene.canvasObject, camCanvasObject}) {
-    SCOPED_TRACE(root->name());
+    SCOPED_TRACE(root->name() + " z scale " + std::to_string(zScale));
     auto* item = uitest::MakeRect("item", root, {300, 120}, {40, -70});
     RectOf(item)->SetLocalEulerAngles({0, 0, 30});
-    RectOf(item)->SetLocalScale({1.5f, 0.75f, 1});
+    RectOf(item)->SetLocalScale({1.5f, 0.75f, zScale});
     const engine::Camera* eye = root == camCanvasObject ? camera : nullptr;
     Vector2 local{-80, 25};
     Vector3 world = engine::RectTransformUtility::LocalToWorldMatrix(*RectOf(item)).MultiplyPoint(local);
