@@ -96,20 +96,24 @@ void CanvasRenderer::DrawList(const CanvasDrawList& list, const Camera* camera) 
 void CanvasRenderer::DrawImage(const Image& image, const DrawItem& item, const Placement& place,
                                const std::optional<SDL_Rect>& clip) {
   // Without a texture the image still shows as its coloured shape.
-  SDL_Texture* texture = image.sprite() ? mSprites.Get(*image.sprite()) : nullptr;
+  const TextureRegion* region = image.sprite() ? mSprites.Get(*image.sprite()) : nullptr;
   mMesh.Build(image);
-  mBatch.SetState(texture, clip);
-  AddMesh(mMesh, place, ToSdlColor(item.color), texture);
+  mBatch.SetState(region ? region->texture : nullptr, clip);
+  AddMesh(mMesh, place, ToSdlColor(item.color), region);
 }
 
-void CanvasRenderer::AddMesh(const ImageMesh& mesh, const Placement& place, SDL_Color color, SDL_Texture* texture) {
-  int width = 0, height = 0;
-  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  float w = width > 0 ? static_cast<float>(width) : 1, h = height > 0 ? static_cast<float>(height) : 1;
+void CanvasRenderer::AddMesh(const ImageMesh& mesh, const Placement& place, SDL_Color color,
+                             const TextureRegion* region) {
   mVertices.clear();
-  // Texture rows run from the top in SDL.
-  for (const MeshVertex& v : mesh.vertices)
-    mVertices.push_back({place.ToPixel(v.position), color, {v.texel.x / w, (h - v.texel.y) / h}});
+  if (!region) {
+    for (const MeshVertex& v : mesh.vertices) mVertices.push_back({place.ToPixel(v.position), color, {0, 0}});
+  } else {
+    // Mesh texels count from the image's bottom-left; texture rows run from the top.
+    float w = static_cast<float>(region->textureWidth), h = static_cast<float>(region->textureHeight);
+    float left = static_cast<float>(region->region.x), bottom = static_cast<float>(region->region.y + region->region.h);
+    for (const MeshVertex& v : mesh.vertices)
+      mVertices.push_back({place.ToPixel(v.position), color, {(left + v.texel.x) / w, (bottom - v.texel.y) / h}});
+  }
   mBatch.Add(mVertices, mesh.indices);
 }
 
@@ -133,8 +137,9 @@ void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, const Plac
     mMesh.vertices.clear();
     mMesh.indices.clear();
     mMesh.AddQuad(box, {0, 0, static_cast<float>(line->width), static_cast<float>(line->height)});
+    TextureRegion whole{line->texture, {0, 0, line->width, line->height}, line->width, line->height};
     mBatch.SetState(line->texture, clip);
-    AddMesh(mMesh, place, color, line->texture);
+    AddMesh(mMesh, place, color, &whole);
   }
 }
 

@@ -41,7 +41,7 @@ class CanvasRenderer {
   std::optional<SDL_Rect> ClipOf(const CanvasDrawList& list, int clip, const Camera* camera);
   void DrawImage(const Image& image, const DrawItem& item, const Placement& place, const std::optional<SDL_Rect>& clip);
   void DrawText(const Text& text, const DrawItem& item, const Placement& place, const std::optional<SDL_Rect>& clip);
-  void AddMesh(const ImageMesh& mesh, const Placement& place, SDL_Color color, SDL_Texture* texture);
+  void AddMesh(const ImageMesh& mesh, const Placement& place, SDL_Color color, const TextureRegion* region);
   Vector2 ToPixelSpace(Vector3 world, const Camera* camera) const;
 
   SDL_Renderer* mRenderer;

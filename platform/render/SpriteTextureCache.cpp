@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/assets/SpriteAsset.h"
@@ -12,14 +13,27 @@
 namespace engine {
 namespace {
 
-// About ten seconds at 60 frames a second.
-constexpr unsigned kKeepFrames = 600;
+constexpr int kPageSize = 2048;
+// Four pages of 2048 x 2048 are 64 MB; beyond that the pages start over.
+constexpr size_t kMaxPages = 4;
+// Transparent pixels between neighbours, so filtering at an edge never reads the next image.
+constexpr int kPadding = 2;
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
 }  // namespace
 
-SpriteTextureCache::SpriteTextureCache(SDL_Renderer* renderer) : mRenderer(renderer), mSource(BundleSource()) {}
+SpriteTextureCache::SpriteTextureCache(SDL_Renderer* renderer) : mRenderer(renderer), mSource(BundleSource()) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  int limit = std::min(info.max_texture_width > 0 ? info.max_texture_width : kPageSize,
+                       info.max_texture_height > 0 ? info.max_texture_height : kPageSize);
+  mPageSize = std::min(kPageSize, limit);
+}
 
-SpriteTextureCache::~SpriteTextureCache() { Clear(); }
+SpriteTextureCache::~SpriteTextureCache() {
+  Clear();
+  EndFrame();
+}
 
 PngSource SpriteTextureCache::BundleSource() {
   return [](const std::string& textureName) -> std::string {
@@ -37,36 +51,102 @@ void SpriteTextureCache::SetSource(PngSource source) {
   mSource = std::move(source);
 }
 
-SDL_Texture* SpriteTextureCache::Get(const Sprite& sprite) {
-  auto [it, made] = mEntries.try_emplace(sprite.textureName);
-  it->second.lastUsed = mFrame;
-  if (!made) return it->second.texture;
-  std::string png = mSource ? mSource(sprite.textureName) : std::string{};
+const TextureRegion* SpriteTextureCache::Get(const Sprite& sprite) {
+  auto it = mEntries.find(sprite.textureName);
+  if (it == mEntries.end()) {
+    std::optional<TextureRegion> loaded = Load(sprite.textureName);
+    if (!loaded && !mPages.empty() && mPages.size() >= kMaxPages) {
+      // Every page is full: start over with what the screen shows now.
+      Clear(true);
+      loaded = Load(sprite.textureName);
+    }
+    it = mEntries.emplace(sprite.textureName, loaded.value_or(TextureRegion{})).first;
+  }
+  return it->second.texture ? &it->second : nullptr;
+}
+
+std::optional<TextureRegion> SpriteTextureCache::Load(const std::string& textureName) {
+  std::string png = mSource ? mSource(textureName) : std::string{};
   if (png.empty()) {
-    Debug::LogWarning("No texture \"" + sprite.textureName + "\" for sprite " + sprite.name);
+    Debug::LogWarning("No texture \"" + textureName + "\" for a sprite");
+    return TextureRegion{};
+  }
+  SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+  SDL_Surface* image = decoded ? SDL_ConvertSurfaceFormat(decoded, kFormat, 0) : nullptr;
+  if (decoded) SDL_FreeSurface(decoded);
+  if (!image) {
+    Debug::LogError("Texture \"" + textureName + "\" does not decode: " + IMG_GetError());
+    return TextureRegion{};
+  }
+  std::optional<TextureRegion> placed = Place(image);
+  SDL_FreeSurface(image);
+  return placed;
+}
+
+std::optional<TextureRegion> SpriteTextureCache::Place(SDL_Surface* image) {
+  int w = image->w, h = image->h;
+  if (w + kPadding > mPageSize / 2 || h + kPadding > mPageSize / 2) {
+    SDL_Texture* single = SDL_CreateTextureFromSurface(mRenderer, image);
+    if (!single) return TextureRegion{};
+    SDL_SetTextureBlendMode(single, SDL_BLENDMODE_BLEND);
+    mSingles.push_back(single);
+    return TextureRegion{single, {0, 0, w, h}, w, h};
+  }
+  std::optional<SDL_Rect> spot;
+  Page* page = nullptr;
+  for (Page& candidate : mPages)
+    if ((spot = Reserve(candidate, w, h))) {
+      page = &candidate;
+      break;
+    }
+  if (!spot) {
+    if (mPages.size() >= kMaxPages) return std::nullopt;
+    SDL_Texture* texture = NewPage();
+    if (!texture) return TextureRegion{};
+    mPages.push_back({texture});
+    page = &mPages.back();
+    spot = Reserve(*page, w, h);
+  }
+  SDL_UpdateTexture(page->texture, &*spot, image->pixels, image->pitch);
+  return TextureRegion{page->texture, *spot, mPageSize, mPageSize};
+}
+
+std::optional<SDL_Rect> SpriteTextureCache::Reserve(Page& page, int width, int height) const {
+  // Shelves: images side by side in rows as high as their highest.
+  if (page.shelfX + width + kPadding > mPageSize) {
+    page.shelfY += page.shelfHeight;
+    page.shelfX = 0;
+    page.shelfHeight = 0;
+  }
+  if (page.shelfY + height + kPadding > mPageSize) return std::nullopt;
+  SDL_Rect spot{page.shelfX + kPadding, page.shelfY + kPadding, width, height};
+  page.shelfX += width + kPadding;
+  page.shelfHeight = std::max(page.shelfHeight, height + kPadding);
+  return spot;
+}
+
+SDL_Texture* SpriteTextureCache::NewPage() {
+  SDL_Texture* texture = SDL_CreateTexture(mRenderer, kFormat, SDL_TEXTUREACCESS_STATIC, mPageSize, mPageSize);
+  if (!texture) {
+    Debug::LogError(std::string("No texture page for sprites: ") + SDL_GetError());
     return nullptr;
   }
-  it->second.texture = IMG_LoadTexture_RW(mRenderer, SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
-  if (!it->second.texture) {
-    Debug::LogError("Texture \"" + sprite.textureName + "\" does not decode: " + IMG_GetError());
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(it->second.texture, SDL_BLENDMODE_BLEND);
-  return it->second.texture;
+  std::vector<Uint32> clear(static_cast<size_t>(mPageSize) * static_cast<size_t>(mPageSize), 0);
+  SDL_UpdateTexture(texture, nullptr, clear.data(), mPageSize * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
 }
 
 void SpriteTextureCache::EndFrame() {
-  ++mFrame;
-  std::erase_if(mEntries, [this](auto& entry) {
-    if (mFrame - entry.second.lastUsed <= kKeepFrames) return false;
-    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-    return true;
-  });
+  for (SDL_Texture* texture : mRetired) SDL_DestroyTexture(texture);
+  mRetired.clear();
 }
 
-void SpriteTextureCache::Clear() {
-  for (auto& [name, entry] : mEntries)
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+void SpriteTextureCache::Clear(bool retire) {
+  for (Page& page : mPages) (retire ? mRetired.push_back(page.texture) : SDL_DestroyTexture(page.texture));
+  for (SDL_Texture* single : mSingles) (retire ? mRetired.push_back(single) : SDL_DestroyTexture(single));
+  mPages.clear();
+  mSingles.clear();
   mEntries.clear();
 }
 

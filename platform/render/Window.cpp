@@ -27,7 +27,11 @@ void QuitLibraries() {
 
 bool Window::HasDisplay() {
   if (SDL_InitSubSystem(kSubsystems) != 0) return false;
-  bool has = SDL_GetNumVideoDisplays() > 0;
+  // SDL falls back to drawing off screen when nothing shows; that counts only when asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  bool offscreen = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  bool has = SDL_GetNumVideoDisplays() > 0 && (!offscreen || (requested && *requested));
   ReleaseSdlSubsystems(kSubsystems);
   return has;
 }

@@ -20,7 +20,7 @@ class Window {
  public:
   static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-  // Whether a window can be opened here (a display, or SDL_VIDEODRIVER naming an off-screen one).
+  // Whether a window can be shown here: a display, or SDL_VIDEODRIVER naming an off-screen driver.
   static bool HasDisplay();
   // Sets Screen's profile and opens a window of its size; null when no window can be had (logged).
   static std::unique_ptr<Window> Open(const DeviceProfile& profile, const std::string& title);

@@ -1,0 +1,156 @@
+// Drawing a canvas of 2,000 elements in the window: 40 rows in a column, each a horizontal group
+// of 48 images (sprites from four textures, tinted) and a text label.
+// BM_LayoutPass: the headless canvas pass alone (placement, layout, draw lists).
+// BM_DrawFrame: drawing the recorded frame and showing it (goal: <= 8 ms under Xvfb).
+// BM_FrameWithLayout: both, as one windowed frame spends them.
+// The window benchmarks skip when there is no display or the game was built without SDL2.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/device/Screen.h"
+#include "platform/loop/ClockSource.h"
+#include "platform/loop/Runtime.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/RectTransform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+#ifdef VH_WITH_RENDER
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/render/ParseDeviceProfile.h"
+#include "platform/render/Window.h"
+#endif
+
+namespace {
+
+constexpr int kRows = 40;
+constexpr int kItemsPerRow = 48;
+constexpr int kTextures = 4;
+
+struct BenchCanvas {
+  BenchCanvas() : runtime(std::make_unique<engine::ManualClockSource>()) {
+    engine::DeviceProfile profile;
+    profile.width = 540;
+    profile.height = 960;
+    engine::Screen::SetProfile(profile);
+    auto* root = engine::GameObject::CreateUI("Canvas");
+    root->AddComponent<engine::Canvas>();
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+    auto* content = engine::GameObject::CreateUI("content", root);
+    auto* contentRect = static_cast<engine::RectTransform*>(content->transform());
+    contentRect->SetAnchorMin({0, 0});
+    contentRect->SetAnchorMax({1, 1});
+    contentRect->SetSizeDelta({0, 0});
+    content->AddComponent<engine::VerticalLayoutGroup>()->SetSpacing(4);
+    std::shared_ptr<engine::Sprite> sprites[kTextures];
+    for (int t = 0; t < kTextures; ++t) {
+      auto sprite = std::make_shared<engine::Sprite>();
+      sprite->name = "tile" + std::to_string(t);
+      sprite->textureName = "bench/" + sprite->name;
+      sprite->textureSize = {16, 16};
+      sprite->rect = {0, 0, 16, 16};
+      sprite->border = {4, 4, 4, 4};
+      sprites[t] = sprite;
+    }
+    for (int r = 0; r < kRows; ++r) {
+      auto* row = engine::GameObject::CreateUI("row" + std::to_string(r), content);
+      row->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(2);
+      auto* label = engine::GameObject::CreateUI("label", row)->AddComponent<engine::Text>();
+      label->SetText("Row " + std::to_string(r));
+      label->SetFontSize(28);
+      for (int i = 0; i < kItemsPerRow; ++i) {
+        auto* image = engine::GameObject::CreateUI("item", row)->AddComponent<engine::Image>();
+        image->SetSprite(sprites[(r + i) % kTextures]);
+        image->SetType(i % 2 ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
+        image->SetColor({static_cast<float>(i) / kItemsPerRow, static_cast<float>(r) / kRows, 0.5f, 1});
+      }
+    }
+    runtime.Frame();
+  }
+  engine::Runtime runtime;
+};
+
+BenchCanvas& Canvas() {
+  static BenchCanvas canvas;
+  return canvas;
+}
+
+void BM_LayoutPass(benchmark::State& state) {
+  Canvas();
+  for (auto _ : state) engine::CanvasUpdateRegistry::PerformUpdate();
+}
+BENCHMARK(BM_LayoutPass)->Unit(benchmark::kMillisecond);
+
+#ifdef VH_WITH_RENDER
+
+// A 16 x 16 PNG of one colour, as a bundle would hold it.
+std::string TilePng(int index) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, static_cast<Uint8>(60 * index), 128, 255));
+  std::string bytes(4096, '\0');
+  SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  IMG_SavePNG_RW(surface, out, 0);
+  bytes.resize(static_cast<size_t>(SDL_RWtell(out)));
+  SDL_RWclose(out);
+  SDL_FreeSurface(surface);
+  return bytes;
+}
+
+engine::Window* BenchWindow() {
+  static std::unique_ptr<engine::Window> window = [] {
+    std::unique_ptr<engine::Window> w;
+    if (!engine::Window::HasDisplay()) return w;
+    w = engine::Window::Open(engine::DefaultWindowProfile(), "render_canvas");
+    if (!w) return w;
+    std::string pngs[kTextures];
+    for (int t = 0; t < kTextures; ++t) pngs[t] = TilePng(t);
+    w->SetTextureSource([pngs](const std::string& name) {
+      for (int t = 0; t < kTextures; ++t)
+        if (name == "bench/tile" + std::to_string(t)) return pngs[t];
+      return std::string{};
+    });
+    return w;
+  }();
+  return window.get();
+}
+
+void BM_DrawFrame(benchmark::State& state) {
+  Canvas();
+  engine::Window* window = BenchWindow();
+  if (!window) {
+    state.SkipWithError("no display for a window");
+    return;
+  }
+  engine::CanvasUpdateRegistry::PerformUpdate();
+  for (auto _ : state) window->Draw();
+}
+BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWithLayout(benchmark::State& state) {
+  Canvas();
+  engine::Window* window = BenchWindow();
+  if (!window) {
+    state.SkipWithError("no display for a window");
+    return;
+  }
+  for (auto _ : state) {
+    engine::CanvasUpdateRegistry::PerformUpdate();
+    window->Draw();
+  }
+}
+BENCHMARK(BM_FrameWithLayout)->Unit(benchmark::kMillisecond);
+
+#endif
+
+}  // namespace
