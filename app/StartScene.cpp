@@ -6,12 +6,16 @@
 #include "core/log/LogManager.h"
 #include "core/net/HttpManager.h"
 #include "core/resources/ResourceBundleRegistration.h"
+#include "core/script/ScriptRegistration.h"
 #include "core/startup/ProcedureRegistration.h"
 #include "core/startup/StartupRegistration.h"
 #include "core/switch/SwitchRegistration.h"
 #include "core/util/UtilRegistration.h"
 #include "home/scene/HomeRegistration.h"
 #include "platform/assets/BundleAssetResolver.h"
+#include "platform/builtins/AnimRegistration.h"
+#include "platform/builtins/AudioRegistration.h"
+#include "platform/builtins/TweenRegistration.h"
 #include "platform/io/Files.h"
 #include "platform/log/Debug.h"
 #include "platform/reflect/Instantiate.h"
@@ -29,6 +33,7 @@
 #include "ui/effects/EffectsRegistration.h"
 #include "ui/input/InputRegistration.h"
 #include "ui/screen/ScreenRegistration.h"
+#include "ui/script/UiScriptRegistration.h"
 #include "ui/sound/SoundRegistration.h"
 #include "ui/startup/UiStartupRegistration.h"
 #include "ui/text/TextRegistration.h"
@@ -51,12 +56,16 @@ void RegisterServiceComponents(engine::Registry& registry) {
 
 void RegisterGameComponents(engine::Registry& registry) {
   engine::RegisterUiComponents(registry);
+  engine::RegisterTweenComponents(registry);
+  engine::RegisterAnimComponents(registry);
+  engine::RegisterAudioComponents(registry);
   RegisterStartupComponents(registry);
   RegisterProcedureComponents(registry);
   RegisterSwitchComponents(registry);
   RegisterResourceBundleComponents(registry);
   RegisterTableComponents(registry);
   RegisterUtilComponents(registry);
+  RegisterScriptComponents(registry);
   RegisterServiceComponents(registry);
   RegisterUiScreenComponents(registry);
   RegisterUiTextComponents(registry);
@@ -65,6 +74,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterUiSoundComponents(registry);
   RegisterUiViewsComponents(registry);
   RegisterUiWindowComponents(registry);
+  RegisterUiScriptComponents(registry);
   RegisterUiStartupComponents(registry);
   RegisterUiActivityComponents(registry);
   RegisterSceneComponents(registry);

@@ -103,7 +103,7 @@ void WindowFixture::WriteBundle(const std::string& group, const std::vector<std:
 }
 
 std::string WindowFixture::ContentTemplate(const std::string& uiGroup, const std::string& name) {
-  std::optional<std::string> text = engine::files::ReadAll(fs::path(VH_CONTENT_DIR) / "ui" / uiGroup / (name + ".template.json"));
+  std::optional<std::string> text = engine::files::ReadAll(fs::path(VH_CONTENT_DIR) / ("ui_" + uiGroup) / (name + ".template.json"));
   EXPECT_TRUE(text.has_value()) << uiGroup << "/" << name;
   return text.value_or("");
 }

@@ -4,27 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/builtins/AnimRegistration.h"
-#include "platform/builtins/AudioRegistration.h"
-#include "platform/builtins/TweenRegistration.h"
+#include "app/StartScene.h"
 #include "platform/io/Files.h"
 #include "platform/object/RectTransform.h"
 #include "platform/object/World.h"
 #include "platform/reflect/Instantiate.h"
+#include "platform/reflect/Registry.h"
 #include "platform/reflect/Template.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UiRegistration.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
-#include "ui/effects/EffectsRegistration.h"
-#include "ui/input/InputRegistration.h"
-#include "ui/screen/ScreenRegistration.h"
 #include "ui/screen/UIUtility.h"
-#include "ui/sound/SoundRegistration.h"
-#include "ui/startup/UiStartupRegistration.h"
-#include "ui/text/TextRegistration.h"
-#include "ui/views/ViewsRegistration.h"
-#include "ui/windows/WindowRegistration.h"
 
 namespace {
 
@@ -33,25 +23,14 @@ namespace fs = std::filesystem;
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
 
-void RegisterEverything(engine::Registry& registry) {
-  engine::RegisterUiComponents(registry);
-  engine::RegisterTweenComponents(registry);
-  engine::RegisterAnimComponents(registry);
-  engine::RegisterAudioComponents(registry);
-  vh::RegisterUiInputComponents(registry);
-  vh::RegisterUiTextComponents(registry);
-  vh::RegisterUiScreenComponents(registry);
-  vh::RegisterUiEffectsComponents(registry);
-  vh::RegisterUiSoundComponents(registry);
-  vh::RegisterUiViewsComponents(registry);
-  vh::RegisterUiWindowComponents(registry);
-  vh::RegisterUiStartupComponents(registry);
-}
-
 std::vector<fs::path> ContentTemplates() {
   std::vector<fs::path> found;
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(VH_CONTENT_DIR) / "ui"))
-    if (entry.is_regular_file() && entry.path().string().ends_with(".template.json")) found.push_back(entry.path());
+  // Every UI bundle's folder: content/ui_<group>.
+  for (const auto& group : fs::directory_iterator(VH_CONTENT_DIR)) {
+    if (!group.is_directory() || !group.path().filename().string().starts_with("ui_")) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(group.path()))
+      if (entry.is_regular_file() && entry.path().string().ends_with(".template.json")) found.push_back(entry.path());
+  }
   return found;
 }
 
@@ -77,11 +56,11 @@ void ExpectInsideParents(const engine::GameObject& object, const std::string& wh
   }
 }
 
-TEST(ContentTemplatesTest, EveryUiTemplateBuildsWithoutALoggedProblemAndFitsAPortraitCanvas) {
+TEST(ContentTemplates, EveryUiTemplateBuildsWithoutALoggedProblemAndFitsAPortraitCanvas) {
   vhtest::TestGame game;
   vhtest::LogCapture log;
   engine::Registry& registry = engine::Registry::Default();
-  RegisterEverything(registry);
+  vh::app::RegisterGameComponents(registry);
   engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
   canvas->AddComponent<engine::Canvas>();
   static_cast<engine::RectTransform*>(canvas->transform())->SetRootSize({kCanvasWidth, kCanvasHeight});
