@@ -49,7 +49,7 @@ std::string LogWindow::FormatLine(std::string_view message, std::string_view sta
 
 void LogWindow::HandleLog(std::string_view message, std::string_view stackTrace, engine::LogType type) {
   // A line logged while refreshing would come back here.
-  if (mInHandler || std::this_thread::get_id() != mMainThread) return;
+  if (std::this_thread::get_id() != mMainThread || mInHandler) return;
   mInHandler = true;
   mLogBuff.push_back(FormatLine(message, stackTrace, type));
   Refresh();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -43,7 +44,7 @@ TEST(ConfigXmlBuilderTest, ThisBuildReadsTheAndroidValueAndTheManagerUsesTheSame
 }
 
 TEST(ConfigXmlBuilderTest, SavedFileHoldsTheDeclarationAndOneChildPerPlatformInOrder) {
-  const fs::path file = fs::temp_directory_path() / ("vh_config_builder_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".xml");
+  const fs::path file = fs::temp_directory_path() / ("vh_config_builder_" + std::to_string(::getpid()) + ".xml");
   ConfigXmlBuilder builder(file.string());
   builder.SetValue(vh::ConfigValues::Server, "http://d", "http://i", "http://a", "http://s");
   builder.SetValue(vh::ConfigValues::UpdateInterval, "4");
