@@ -1,6 +1,5 @@
 #include "ui/startup/StartupWindow.h"
 
-#include "platform/log/Debug.h"
 #include "platform/loop/TaskRunner.h"
 
 namespace vh {
@@ -8,11 +7,6 @@ namespace vh {
 bool StartupWindow::OnCreated(const WindowParams& param) {
   mWillFadeOut = ParamCallbackAt<WillFadeOutFunc>(param, 0);
   mFinished = ParamCallbackAt<StartupFinishedFunc>(param, 1);
-  if (!Background) {
-    // Release builds have been seen to leave this reference unbound; the fader is a child.
-    engine::Debug::LogWarning("StartupWindow has no Background reference; using the fader below it.");
-    Background = gameObject()->GetComponentInChildren<CrossFadeUI>();
-  }
   CrossFadeUI* fader = Background.get();
   if (!mWillFadeOut || !fader) return false;
   fader->OnFinished.Add(CrossFadeUI::FadeFinishedHandler::Bind(this, &StartupWindow::OnFaderFinished));
