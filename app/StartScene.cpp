@@ -33,6 +33,7 @@
 #include "ui/effects/EffectsRegistration.h"
 #include "ui/input/InputRegistration.h"
 #include "ui/screen/ScreenRegistration.h"
+#include "ui/servicewindows/ServiceWindowsRegistration.h"
 #include "ui/script/UiScriptRegistration.h"
 #include "ui/sound/SoundRegistration.h"
 #include "ui/startup/UiStartupRegistration.h"
@@ -75,6 +76,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterUiViewsComponents(registry);
   RegisterUiWindowComponents(registry);
   RegisterUiScriptComponents(registry);
+  RegisterUiServiceWindowsComponents(registry);
   RegisterUiStartupComponents(registry);
   RegisterUiActivityComponents(registry);
   RegisterSceneComponents(registry);
