@@ -57,6 +57,8 @@ const TextureRegion* SpriteTextureCache::Get(const Sprite& sprite) {
     std::optional<TextureRegion> loaded = Load(sprite.textureName);
     if (!loaded && !mPages.empty() && mPages.size() >= kMaxPages) {
       // Every page is full: start over with what the screen shows now.
+      if (!mToldFull) Debug::LogWarning("Sprite texture pages are full; they start over");
+      mToldFull = true;
       Clear(true);
       loaded = Load(sprite.textureName);
     }

@@ -57,6 +57,7 @@ class SpriteTextureCache {
   std::vector<Page> mPages;
   std::vector<SDL_Texture*> mSingles;  // images too large to share a page
   std::vector<SDL_Texture*> mRetired;
+  bool mToldFull = false;  // said once: a screen needing more than the pages would say it every frame
 };
 
 }  // namespace engine

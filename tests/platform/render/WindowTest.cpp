@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/device/Screen.h"
-#include "platform/io/Files.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/RectTransform.h"
 #include "platform/render/ParseDeviceProfile.h"
@@ -48,8 +48,18 @@ engine::Image* MakeImage(const std::string& name, engine::GameObject* parent, Ve
   return image;
 }
 
+std::string PngOf(SDL_Surface* surface) {
+  std::string bytes(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4 + 4096, '\0');
+  SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  IMG_SavePNG_RW(surface, out, 0);
+  bytes.resize(static_cast<size_t>(SDL_RWtell(out)));
+  SDL_RWclose(out);
+  SDL_FreeSurface(surface);
+  return bytes;
+}
+
 // A 3 x 3 PNG: red corners, green edges, a blue centre.
-std::string NineSlicePng(const std::string& folder) {
+std::string NineSlicePng() {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 3, 32, SDL_PIXELFORMAT_RGBA32);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 3; ++x) {
@@ -57,10 +67,24 @@ std::string NineSlicePng(const std::string& folder) {
       Uint32 pixel = SDL_MapRGBA(surface->format, edges == 2 ? 255 : 0, edges == 1 ? 255 : 0, edges == 0 ? 255 : 0, 255);
       *reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4) = pixel;
     }
-  std::string path = folder + "/slice.png";
-  IMG_SavePNG(surface, path.c_str());
-  SDL_FreeSurface(surface);
-  return engine::files::ReadAll(path).value_or("");
+  return PngOf(surface);
+}
+
+std::string SolidPng(int size, Rgb colour) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(surface, nullptr,
+               SDL_MapRGBA(surface->format, static_cast<Uint8>(colour.r), static_cast<Uint8>(colour.g),
+                           static_cast<Uint8>(colour.b), 255));
+  return PngOf(surface);
+}
+
+std::shared_ptr<engine::Sprite> SpriteOf(const std::string& textureName, int size) {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = textureName;
+  sprite->textureName = textureName;
+  sprite->textureSize = {static_cast<float>(size), static_cast<float>(size)};
+  sprite->rect = {0, 0, static_cast<float>(size), static_cast<float>(size)};
+  return sprite;
 }
 
 // A saved screenshot, read back pixel by pixel from the top-left corner.
@@ -149,25 +173,28 @@ TEST_F(WindowTest, ScreenshotShowsQuadsTextSpritesFillsAndMasks) {
   auto* text = MakeRect("text", canvas, {300, 60}, {0, 100})->AddComponent<engine::Text>();  // x 120..420, y 350..410
   text->SetText("Hello");
   text->SetFontSize(40);
+  auto* right = MakeRect("right", canvas, {300, 60}, {0, 20})->AddComponent<engine::Text>();  // y 430..490
+  right->SetText("Hello");
+  right->SetFontSize(40);
+  right->SetAlignment(engine::TextAnchor::MiddleRight);
 
   // A mask at x 370..470, y 630..730 and a child hanging out of it to the right.
   auto* mask = MakeImage("mask", canvas, {100, 100}, {150, -200}, {0, 0, 1, 1});
   mask->gameObject()->AddComponent<engine::Mask>();
   MakeImage("child", mask->gameObject(), {100, 100}, {80, 0}, {1, 1, 0, 1});
 
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->name = "slice";
-  sprite->textureName = "test/slice";
-  sprite->textureSize = {3, 3};
-  sprite->rect = {0, 0, 3, 3};
+  auto sprite = SpriteOf("test/slice", 3);
   sprite->border = {1, 1, 1, 1};
   sprite->pixelsPerUnit = 10;  // one texel is ten canvas units
   auto* sliced = MakeImage("sliced", canvas, {90, 90}, {-170, -330}, Color::white());  // x 55..145, y 765..855
   sliced->SetSprite(sprite);
   sliced->SetType(engine::Image::Type::Sliced);
-  std::string png = NineSlicePng(testing::TempDir());
-  ASSERT_FALSE(png.empty());
-  window->SetTextureSource([png](const std::string& name) { return name == "test/slice" ? png : std::string{}; });
+  // A second texture beside it in the same atlas page.
+  MakeImage("solid", canvas, {40, 40}, {-50, -330}, Color::white())->SetSprite(SpriteOf("test/solid", 8));
+  std::string slice = NineSlicePng(), solid = SolidPng(8, {200, 100, 50});
+  window->SetTextureSource([slice, solid](const std::string& name) {
+    return name == "test/slice" ? slice : name == "test/solid" ? solid : std::string{};
+  });
 
   auto* bar = MakeImage("bar", canvas, {100, 40}, {100, -330}, Color::white());  // x 320..420
   bar->SetType(engine::Image::Type::Filled);
@@ -189,6 +216,8 @@ TEST_F(WindowTest, ScreenshotShowsQuadsTextSpritesFillsAndMasks) {
 
   EXPECT_GT(picture.CountOther(120, 350, 270, 410, background), 100) << "the text's glyphs, from its upper left";
   EXPECT_EQ(picture.CountOther(350, 340, 430, 420, background), 0) << "a short text leaves its right end empty";
+  EXPECT_EQ(picture.CountOther(110, 425, 270, 495, background), 0) << "aligned right, the left end stays empty";
+  EXPECT_GT(picture.CountOther(300, 430, 420, 490, background), 100);
 
   EXPECT_TRUE(PixelIs(picture, 400, 680, {0, 0, 255}));
   EXPECT_TRUE(PixelIs(picture, 460, 680, {255, 255, 0})) << "the child inside the mask";
@@ -198,9 +227,34 @@ TEST_F(WindowTest, ScreenshotShowsQuadsTextSpritesFillsAndMasks) {
   EXPECT_TRUE(PixelIs(picture, 100, 768, {0, 255, 0})) << "its top edge";
   EXPECT_TRUE(PixelIs(picture, 100, 810, {0, 0, 255})) << "its stretched centre";
   EXPECT_TRUE(PixelIs(picture, 142, 852, {255, 0, 0}));
+  EXPECT_TRUE(PixelIs(picture, 220, 810, {200, 100, 50})) << "the other sprite";
 
   EXPECT_TRUE(PixelIs(picture, 340, 810, {255, 255, 255})) << "the filled half of the bar";
   EXPECT_TRUE(PixelIs(picture, 400, 810, background)) << "the empty half";
+}
+
+TEST_F(WindowTest, SpritesBeyondTheAtlasPagesStillDrawInTheFrameThatOverflows) {
+  // 40 textures of 600 x 600: nine fit a page and four pages are kept, so the pages start over
+  // in the middle of the frame while the first sprites still wait to be drawn.
+  constexpr int kCount = 40;
+  std::vector<std::string> pngs;
+  for (int i = 0; i < kCount; ++i) {
+    auto* image = MakeImage("tile", canvas, {10, 10}, {-200.0f + 10 * static_cast<float>(i), 0}, Color::white());
+    image->SetSprite(SpriteOf("big/" + std::to_string(i), 600));
+    pngs.push_back(SolidPng(600, {i * 6, 255 - i * 6, 128}));
+  }
+  window->SetTextureSource([pngs](const std::string& name) {
+    return name.starts_with("big/") ? pngs[static_cast<size_t>(std::stoi(name.substr(4)))] : std::string{};
+  });
+  game.Step();
+  std::string path = testing::TempDir() + "/atlas_test.png";
+  for (int frame = 0; frame < 2; ++frame) {
+    ASSERT_TRUE(window->SaveScreenshot(path));
+    Picture picture(path);
+    ASSERT_TRUE(picture.loaded());
+    for (int i = 0; i < kCount; ++i)
+      EXPECT_TRUE(PixelIs(picture, 70 + 10 * i, 480, {i * 6, 255 - i * 6, 128})) << "tile " << i << ", frame " << frame;
+  }
 }
 
 TEST_F(WindowTest, ClicksBecomePointerAndTouchAndResizesChangeTheScreen) {
