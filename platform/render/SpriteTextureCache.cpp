@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/assets/MediaHeaders.h"
 #include "platform/assets/SpriteAsset.h"
 #include "platform/log/Debug.h"
 #include "platform/reflect/IAssetResolver.h"
@@ -19,6 +20,7 @@ constexpr size_t kMaxPages = 4;
 // Transparent pixels between neighbours, so filtering at an edge never reads the next image.
 constexpr int kPadding = 2;
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int kMaxTextureSide = 8192;
 
 }  // namespace
 
@@ -71,6 +73,13 @@ std::optional<TextureRegion> SpriteTextureCache::Load(const std::string& texture
   std::string png = mSource ? mSource(textureName) : std::string{};
   if (png.empty()) {
     Debug::LogWarning("No texture \"" + textureName + "\" for a sprite");
+    return TextureRegion{};
+  }
+  // A damaged or hostile header must not make the decoder ask for gigabytes.
+  std::optional<ImageSize> size = ReadPngSize(png);
+  if (!size || size->width <= 0 || size->height <= 0 || size->width > kMaxTextureSide ||
+      size->height > kMaxTextureSide) {
+    Debug::LogError("Texture \"" + textureName + "\" is no PNG of a drawable size");
     return TextureRegion{};
   }
   SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);

@@ -22,6 +22,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/render/XvfbDisplay.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -255,6 +256,29 @@ TEST_F(WindowTest, SpritesBeyondTheAtlasPagesStillDrawInTheFrameThatOverflows) {
     for (int i = 0; i < kCount; ++i)
       EXPECT_TRUE(PixelIs(picture, 70 + 10 * i, 480, {i * 6, 255 - i * 6, 128})) << "tile " << i << ", frame " << frame;
   }
+}
+
+TEST_F(WindowTest, BrokenOrMissingTexturesShowTheImagesColour) {
+  vhtest::LogCapture log;
+  std::string huge = SolidPng(4, {0, 0, 0});
+  for (int i = 16; i < 24; ++i) huge[static_cast<size_t>(i)] = i % 4 == 1 ? '\x01' : '\0';  // 65536 x 65536
+  window->SetTextureSource([huge](const std::string& name) {
+    return name == "bad/huge" ? huge : name == "bad/garbage" ? std::string("not a picture") : std::string{};
+  });
+  const char* names[] = {"bad/huge", "bad/garbage", "bad/missing"};
+  for (int i = 0; i < 3; ++i)
+    MakeImage(names[i], canvas, {40, 40}, {-100.0f + 100 * static_cast<float>(i), 0}, {0, 1, 0, 1})
+        ->SetSprite(SpriteOf(names[i], 4));
+  game.Step();
+  std::string path = testing::TempDir() + "/broken_test.png";
+  ASSERT_TRUE(window->SaveScreenshot(path));
+  ASSERT_TRUE(window->SaveScreenshot(path)) << "a second frame asks no more";
+  Picture picture(path);
+  ASSERT_TRUE(picture.loaded());
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(PixelIs(picture, 170 + 100 * i, 480, {0, 255, 0})) << names[i];
+  EXPECT_EQ(log.Count("bad/huge"), 1);
+  EXPECT_EQ(log.Count("bad/garbage"), 1);
+  EXPECT_EQ(log.Count("bad/missing"), 1);
 }
 
 TEST_F(WindowTest, ClicksBecomePointerAndTouchAndResizesChangeTheScreen) {
