@@ -125,7 +125,8 @@ void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, const Plac
   std::vector<std::string> lines = text.GetLines();
   const Rect& r = item.localRect;
   float lineHeight = text.lineHeight();
-  float top = r.yMax() - (r.height - lineHeight * static_cast<float>(lines.size())) * TextAnchorYFromTop(text.alignment());
+  float block = lineHeight * static_cast<float>(lines.size());
+  float top = r.yMax() - (r.height - block) * TextAnchorYFromTop(text.alignment());
   float alignX = TextAnchorX(text.alignment());
   int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale)));
   SDL_Color color = ToSdlColor(item.color);

@@ -149,8 +149,9 @@ void ImageMesh::AddRadial(const Image& image, const Rect& drawing, const Rect& t
 
   // Boundary points of the fan, by distance along the sweep: its two edges and the square's
   // corners between them.
-  std::vector<std::pair<float, Vector2>> rim{{0.0f, UnitSquareExit(sector.centre, sector.startDegrees * kDegrees)},
-                                             {length, UnitSquareExit(sector.centre, (sector.startDegrees + sweep) * kDegrees)}};
+  float start = sector.startDegrees * kDegrees, end = (sector.startDegrees + sweep) * kDegrees;
+  std::vector<std::pair<float, Vector2>> rim{{0.0f, UnitSquareExit(sector.centre, start)},
+                                             {length, UnitSquareExit(sector.centre, end)}};
   static constexpr std::array<Vector2, 4> corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
   for (Vector2 corner : corners) {
     Vector2 d = corner - sector.centre;

@@ -109,7 +109,8 @@ void Window::Render() {
   SDL_RenderGetLogicalSize(mRenderer, &width, &height);
   if (width != Screen::width() || height != Screen::height())
     SDL_RenderSetLogicalSize(mRenderer, Screen::width(), Screen::height());
-  SDL_SetRenderDrawColor(mRenderer, SdlChannel(mClearColor.r), SdlChannel(mClearColor.g), SdlChannel(mClearColor.b), 255);
+  SDL_Color clear = ToSdlColor(mClearColor);
+  SDL_SetRenderDrawColor(mRenderer, clear.r, clear.g, clear.b, 255);
   SDL_RenderSetClipRect(mRenderer, nullptr);
   SDL_RenderClear(mRenderer);
   mCanvas->Draw();

@@ -65,7 +65,8 @@ std::string NineSlicePng() {
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 3; ++x) {
       int edges = (x != 1) + (y != 1);
-      Uint32 pixel = SDL_MapRGBA(surface->format, edges == 2 ? 255 : 0, edges == 1 ? 255 : 0, edges == 0 ? 255 : 0, 255);
+      Uint8 r = edges == 2 ? 255 : 0, g = edges == 1 ? 255 : 0, b = edges == 0 ? 255 : 0;
+      Uint32 pixel = SDL_MapRGBA(surface->format, r, g, b, 255);
       *reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4) = pixel;
     }
   return PngOf(surface);
@@ -125,8 +126,8 @@ class Picture {
 ::testing::AssertionResult PixelIs(const Picture& picture, int x, int y, Rgb expected, int tolerance = 3) {
   Rgb got = picture.At(x, y);
   if (Picture::Near(got, expected, tolerance)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << got.r << "," << got.g << "," << got.b
-                                       << ", not " << expected.r << "," << expected.g << "," << expected.b;
+  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << got.r << "," << got.g << ","
+                                       << got.b << ", not " << expected.r << "," << expected.g << "," << expected.b;
 }
 
 // The test's one SDL window; ids grow with every window a process opens.
