@@ -12,6 +12,7 @@ struct AppOptions {
   std::optional<std::string> dataDir;  // persistent data folder
   std::optional<std::string> inputScript;
   std::optional<std::string> screenshot;
+  std::optional<std::string> profile;  // window size: "phone", "pad" or "WxH"
   std::string startScene;              // the start-scene file
 };
 

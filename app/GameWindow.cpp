@@ -1,0 +1,73 @@
+#include "app/GameWindow.h"
+
+#include <cstdio>
+
+#include "platform/loop/Runtime.h"
+
+#ifdef VH_WITH_RENDER
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/render/MixerAudioBackend.h"
+#include "platform/render/ParseDeviceProfile.h"
+#include "platform/render/Window.h"
+#endif
+
+namespace vh::app {
+
+#ifdef VH_WITH_RENDER
+struct GameWindow::Impl {
+  std::unique_ptr<engine::Window> window;
+};
+
+std::unique_ptr<GameWindow> GameWindow::Open(const std::optional<std::string>& profileText, bool& error) {
+  error = false;
+  engine::DeviceProfile profile = engine::DefaultWindowProfile();
+  if (profileText) {
+    auto parsed = engine::ParseDeviceProfile(*profileText);
+    if (!parsed) {
+      std::fprintf(stderr, "--profile takes phone, pad or WxH, not %s\n", profileText->c_str());
+      error = true;
+      return nullptr;
+    }
+    profile = *parsed;
+  }
+  if (!engine::Window::HasDisplay()) return nullptr;
+  auto impl = std::make_unique<Impl>();
+  impl->window = engine::Window::Open(profile, "Vesper Hollow");
+  if (!impl->window) return nullptr;
+  if (auto mixer = engine::MixerAudioBackend::Open()) engine::AudioMixer::SetBackend(std::move(mixer));
+  return std::unique_ptr<GameWindow>(new GameWindow(std::move(impl)));
+}
+
+GameWindow::~GameWindow() {
+  // SDL audio closes before the window that opened SDL goes.
+  engine::AudioMixer::SetBackend(std::make_unique<engine::SilentAudioBackend>());
+}
+
+void GameWindow::Attach(engine::Runtime& runtime) {
+  engine::Window* window = mImpl->window.get();
+  runtime.AddFrameHook(engine::FramePhase::Render, [window] { window->Draw(); });
+}
+
+bool GameWindow::PumpEvents() {
+  mImpl->window->PumpEvents();
+  return mImpl->window->IsOpen();
+}
+
+bool GameWindow::SaveScreenshot(const std::string& path) { return mImpl->window->SaveScreenshot(path); }
+#else
+struct GameWindow::Impl {};
+
+std::unique_ptr<GameWindow> GameWindow::Open(const std::optional<std::string>&, bool& error) {
+  error = false;
+  return nullptr;
+}
+GameWindow::~GameWindow() = default;
+void GameWindow::Attach(engine::Runtime&) {}
+bool GameWindow::PumpEvents() { return false; }
+bool GameWindow::SaveScreenshot(const std::string&) { return false; }
+#endif
+
+GameWindow::GameWindow(std::unique_ptr<Impl> impl) : mImpl(std::move(impl)) {}
+
+}  // namespace vh::app
