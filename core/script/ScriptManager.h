@@ -8,8 +8,8 @@
 
 #include "core/script/IScriptClassInterface.h"
 #include "core/script/ScriptInstance.h"
-#include "core/startup/IManagerBase.h"
-#include "core/startup/Singleton.h"
+#include "core/base/IManagerBase.h"
+#include "core/base/Singleton.h"
 #include "core/util/ParamsBind.h"
 #include "platform/object/GameObject.h"
 

@@ -6,6 +6,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/startup/GlobalObjects.h"
 #include "platform/assets/SpriteAsset.h"
+#include "platform/ui/SpriteFromAsset.h"
 #include "platform/assets/TemplateAsset.h"
 #include "platform/device/Screen.h"
 #include "platform/reflect/Instantiate.h"
@@ -127,16 +128,7 @@ std::shared_ptr<const engine::Sprite> UIUtility::CreateSpriteByRawGroup(const st
   ResourceManager* resources = ResourceManager::GetSingleton();
   if (!resources) return nullptr;
   auto asset = resources->CreateResource<engine::SpriteAsset>(resName, bundleGroup);
-  if (!asset) return nullptr;
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->name = asset->name();
-  sprite->textureName = bundleGroup + "/" + asset->name();
-  sprite->textureSize = {static_cast<float>(asset->textureWidth()), static_cast<float>(asset->textureHeight())};
-  sprite->rect = asset->rect();
-  sprite->pivot = {asset->pivot().x * asset->rect().width, asset->pivot().y * asset->rect().height};
-  sprite->border = asset->border();
-  sprite->pixelsPerUnit = asset->pixelsPerUnit();
-  return sprite;
+  return asset ? engine::MakeSprite(*asset, bundleGroup) : nullptr;
 }
 
 }  // namespace vh

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/startup/IManagerBase.h"
-#include "core/startup/Singleton.h"
+#include "core/base/IManagerBase.h"
+#include "core/base/Singleton.h"
 #include "platform/data/JsonData.h"
 #include "platform/device/SystemLanguage.h"
 

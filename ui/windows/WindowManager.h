@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/async/WaitForProgressCallback.h"
-#include "core/startup/IManagerBase.h"
-#include "core/startup/Singleton.h"
+#include "core/base/IManagerBase.h"
+#include "core/base/Singleton.h"
 #include "platform/loop/Task.h"
 #include "platform/object/Delegate.h"
 #include "platform/object/RectTransform.h"

@@ -3,7 +3,7 @@
 // meanwhile; a popup that does not open lets the next request through at once.
 #include <vector>
 
-#include "core/startup/Singleton.h"
+#include "core/base/Singleton.h"
 #include "platform/loop/Task.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"

@@ -1,3 +1,0 @@
-#pragma once
-// Moved to core/base; kept while work in progress still names the old place.
-#include "core/base/Singleton.h"
