@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/VoiceTime.h"
 #include "platform/loop/Time.h"
 
 namespace engine {
@@ -62,11 +63,9 @@ void SilentAudioBackend::Advance(float realSeconds) {
   std::vector<VoiceId> ended;
   for (auto& [id, voice] : mVoices) {
     if (voice.paused) continue;
-    float length = voice.clip->length();
-    voice.time += realSeconds * std::fabs(voice.settings.pitch);
-    if (voice.time < length) continue;
-    if (voice.settings.loop && length > 0.0f) voice.time = std::fmod(voice.time, length);
-    else ended.push_back(id);
+    VoiceStep step =
+        AdvanceVoiceTime(voice.time, voice.clip->length(), voice.settings.pitch, voice.settings.loop, realSeconds);
+    if (step == VoiceStep::Ended) ended.push_back(id);
   }
   for (VoiceId id : ended) End(id, true);
 }

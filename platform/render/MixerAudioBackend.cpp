@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/VoiceTime.h"
 #include "platform/log/Debug.h"
 #include "platform/render/SdlSubsystems.h"
 
@@ -161,15 +162,10 @@ void MixerAudioBackend::Advance(float realSeconds) {
   std::vector<VoiceId> ended;
   for (auto& [id, voice] : mVoices) {
     if (voice.paused) continue;
-    float length = voice.clip->length();
-    voice.time += realSeconds * std::fabs(voice.settings.pitch);
-    if (voice.time < length) continue;
-    if (voice.settings.loop && length > 0.0f) {
-      voice.time = std::fmod(voice.time, length);
-      Play(voice);
-    } else {
-      ended.push_back(id);
-    }
+    VoiceStep step =
+        AdvanceVoiceTime(voice.time, voice.clip->length(), voice.settings.pitch, voice.settings.loop, realSeconds);
+    if (step == VoiceStep::Wrapped) Play(voice);
+    else if (step == VoiceStep::Ended) ended.push_back(id);
   }
   for (VoiceId id : ended) StopVoice(id);
 }
