@@ -34,11 +34,30 @@ class TypedTweener : public UITweener {
     if (!tween) return nullptr;
     tween->from = tween->value();
     tween->to = end;
-    if (runDuration <= 0.0f) {
-      tween->Sample(1.0f, true);
-      tween->SetEnabled(false);
-    }
+    FinishAtOnceWhenInstant(*tween, runDuration);
     return tween;
+  }
+
+  // Typed begin: shows `start` at once, then runs to `end` after the delay.
+  template <class Tween>
+  static Tween* BeginFromTo(GameObject* target, const T& start, const T& end, float runDuration, float startDelay) {
+    Tween* tween = UITweener::Begin<Tween>(target, runDuration);
+    if (!tween) return nullptr;
+    tween->SetValue(start);
+    tween->from = start;
+    tween->to = end;
+    tween->delay = startDelay;
+    tween->duration = runDuration;
+    FinishAtOnceWhenInstant(*tween, runDuration);
+    return tween;
+  }
+
+ private:
+  // A tween of no duration shows its end at once and stays off.
+  static void FinishAtOnceWhenInstant(UITweener& tween, float runDuration) {
+    if (runDuration > 0.0f) return;
+    tween.Sample(1.0f, true);
+    tween.SetEnabled(false);
   }
 };
 

@@ -5,18 +5,7 @@
 namespace vh {
 
 TweenAudioVolume* TweenAudioVolume::Begin(engine::GameObject* target, float from, float to, float duration, float delay) {
-  auto* tween = engine::UITweener::Begin<TweenAudioVolume>(target, duration);
-  if (!tween) return nullptr;
-  tween->SetValue(from);
-  tween->from = from;
-  tween->to = to;
-  tween->delay = delay;
-  tween->duration = duration;
-  if (duration <= 0) {
-    tween->Sample(1, true);
-    tween->SetEnabled(false);
-  }
-  return tween;
+  return BeginFromTo<TweenAudioVolume>(target, from, to, duration, delay);
 }
 
 const std::vector<engine::Ref<engine::AudioSource>>& TweenAudioVolume::Sources() {

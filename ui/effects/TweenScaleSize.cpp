@@ -6,18 +6,7 @@ namespace vh {
 
 TweenScaleSize* TweenScaleSize::Begin(engine::GameObject* target, engine::Vector2 from, engine::Vector2 to,
                                       float duration, float delay) {
-  auto* tween = engine::UITweener::Begin<TweenScaleSize>(target, duration);
-  if (!tween) return nullptr;
-  tween->SetValue(from);
-  tween->from = from;
-  tween->to = to;
-  tween->delay = delay;
-  tween->duration = duration;
-  if (duration <= 0) {
-    tween->Sample(1, true);
-    tween->SetEnabled(false);
-  }
-  return tween;
+  return BeginFromTo<TweenScaleSize>(target, from, to, duration, delay);
 }
 
 engine::RectTransform* TweenScaleSize::Rect() {
