@@ -34,6 +34,8 @@ void LoadingWindow::ShowTip() {
 }
 
 void LoadingWindow::BeginFadeIn(float duration) {
+  LoadingSound.Loop = true;
+  LoadingSound.Play(SoundHelper);
   if (engine::TweenAlpha* tween = TweenAlpha.get()) {
     tween->ResetToBeginning();
     tween->duration = duration;
@@ -42,6 +44,7 @@ void LoadingWindow::BeginFadeIn(float duration) {
 }
 
 void LoadingWindow::BeginFadeOut(float duration) {
+  LoadingSound.Stop(0.0f);
   if (engine::TweenAlpha* tween = TweenAlpha.get()) {
     tween->ResetToBeginning();
     tween->duration = duration;

@@ -9,6 +9,7 @@
 #include "platform/reflect/AssetRef.h"
 #include "platform/tween/TweenAlpha.h"
 #include "platform/ui/Image.h"
+#include "ui/sound/SoundClip.h"
 #include "ui/text/LanguageTextBox.h"
 #include "ui/windows/WindowBase.h"
 
@@ -30,6 +31,8 @@ class LoadingWindow : public WindowBase, public ILoadingFade {
   float FadeInTime = 1.0f;
   float FadeOutTime = 4.0f;
   std::vector<TipsInfo> TipsList;
+  // Looped while loading; none when its sound is unset.
+  SoundClip LoadingSound;
 
   // Position 0 the phase function, position 1 the switch's minimum time (not applied: the
   // window keeps its own).

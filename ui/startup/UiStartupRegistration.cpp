@@ -18,7 +18,8 @@ void RegisterUiStartupComponents(engine::Registry& registry) {
                                                      Field("MinLoadingTime", &LoadingWindow::MinLoadingTime),
                                                      Field("FadeInTime", &LoadingWindow::FadeInTime),
                                                      Field("FadeOutTime", &LoadingWindow::FadeOutTime),
-                                                     Field("TipsList", &LoadingWindow::TipsList)});
+                                                     Field("TipsList", &LoadingWindow::TipsList),
+                                                     Field("LoadingSound", &LoadingWindow::LoadingSound)});
   registry.Register<StartupWindow>("StartupWindow", {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow),
                                                      Field("StartupImages", &StartupWindow::StartupImages),
                                                      Field("Background", &StartupWindow::Background),
