@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release -j "$(nproc)" --target vesperhollow
+cmake --build build/release -j "$(nproc)" --target vesperhollow content_bundles
 exec build/release/app/vesperhollow "$@"
