@@ -103,17 +103,19 @@ std::any ScriptClass::CallInstanceFunction(const std::string& funcName, const Sc
   return CallScript(*domain, argc + 1, mClassName);
 }
 
+bool ScriptClass::DeclaresField(lua_State* L, const std::string& name) const {
+  mClassType.Push(L);
+  const bool declared = LuaClasses::IsDeclaredField(L, -1, name);
+  lua_pop(L, 1);
+  if (!declared) LogMemberError(text::kFieldMissing, name);
+  return declared;
+}
+
 void ScriptClass::SetMemberValue(const std::string& name, const std::any& val) {
   engine::LuaDomain* domain = Live();
   if (!domain) return;
   lua_State* L = domain->state();
-  mClassType.Push(L);
-  const bool declared = LuaClasses::IsDeclaredField(L, -1, name);
-  lua_pop(L, 1);
-  if (!declared) {
-    LogMemberError(text::kFieldMissing, name);
-    return;
-  }
+  if (!DeclaresField(L, name)) return;
   mClassInstance.Push(L);
   lua_pushlstring(L, name.data(), name.size());
   domain->PushAny(L, val);
@@ -125,13 +127,7 @@ std::any ScriptClass::GetMemberValue(const std::string& name) {
   engine::LuaDomain* domain = Live();
   if (!domain) return {};
   lua_State* L = domain->state();
-  mClassType.Push(L);
-  const bool declared = LuaClasses::IsDeclaredField(L, -1, name);
-  lua_pop(L, 1);
-  if (!declared) {
-    LogMemberError(text::kFieldMissing, name);
-    return {};
-  }
+  if (!DeclaresField(L, name)) return {};
   mClassInstance.Push(L);
   lua_pushlstring(L, name.data(), name.size());
   lua_rawget(L, -2);

@@ -29,6 +29,8 @@ class ScriptClass final : public IScriptClassInterface {
   engine::LuaDomain* Live() const;
   bool Construct(engine::LuaDomain& domain, const ScriptArgs& paramList);
   void LogMemberError(const char* text, const std::string& name) const;
+  // Only fields the class declares are reachable by name; others are logged.
+  bool DeclaresField(lua_State* L, const std::string& name) const;
   // Pushes the method for that name and argument count, or logs why there is none.
   bool PushMethod(engine::LuaDomain& domain, const std::string& funcName, int argc);
 

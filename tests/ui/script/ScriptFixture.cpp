@@ -4,14 +4,14 @@
 
 #include <atomic>
 
+#include "core/script/ScriptRegistration.h"
 #include "platform/assets/BundleWriter.h"
 #include "platform/device/Application.h"
 #include "platform/object/GameObject.h"
 #include "platform/reflect/Registry.h"
-#include "core/script/ScriptRegistration.h"
-#include "ui/script/UiScriptRegistration.h"
 #include "platform/ui/Canvas.h"
-#include "ui/windows/WindowRegistration.h"
+#include "tests/support/ui/WindowLayer.h"
+#include "ui/script/UiScriptRegistration.h"
 
 namespace vhtest {
 
@@ -91,20 +91,15 @@ ScriptFixture::ScriptFixture() {
   engine::Application::SetStreamingAssetsPath((mRoot / "streaming").string());
   engine::Application::SetPersistentDataPath((mRoot / "persistent").string());
   engine::Registry& registry = engine::Registry::Default();
-  vh::RegisterUiWindowComponents(registry);
+  vhtest::RegisterWindowLayer(registry);
   vh::RegisterScriptComponents(registry);
   vh::RegisterUiScriptComponents(registry);
 
   engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
   canvas->AddComponent<engine::Canvas>();
-  engine::GameObject* global = engine::GameObject::Create("Global");
-  resources = global->AddComponent<vh::ResourceManager>();
-  resources->Initial();
-  windows = global->AddComponent<vh::WindowManager>();
-  windows->BottomWindowRoot = static_cast<engine::RectTransform*>(engine::GameObject::CreateUI("BottomRoot", canvas)->transform());
-  windows->WindowRoot = static_cast<engine::RectTransform*>(engine::GameObject::CreateUI("WindowRoot", canvas)->transform());
-  windows->TopWindowRoot = static_cast<engine::RectTransform*>(engine::GameObject::CreateUI("TopRoot", canvas)->transform());
-  windows->Initial();
+  vhtest::WindowLayer layer = vhtest::StartWindowLayer(engine::GameObject::Create("Global"), canvas);
+  resources = layer.resources;
+  windows = layer.windows;
   active = windows->CreateWindowStack(true);
 }
 

@@ -3,9 +3,6 @@
 #include <filesystem>
 
 #include "platform/assets/BundleWriter.h"
-#include "platform/builtins/AnimRegistration.h"
-#include "platform/builtins/AudioRegistration.h"
-#include "platform/builtins/TweenRegistration.h"
 #include "platform/device/Application.h"
 #include "platform/device/Screen.h"
 #include "platform/io/Files.h"
@@ -15,16 +12,10 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Input.h"
-#include "platform/ui/UiRegistration.h"
-#include "ui/effects/EffectsRegistration.h"
+#include "tests/support/ui/WindowLayer.h"
 #include "ui/input/DragThreshold.h"
-#include "ui/input/InputRegistration.h"
-#include "ui/screen/ScreenRegistration.h"
 #include "ui/screen/UIUtility.h"
 #include "ui/servicewindows/ServiceWindowsRegistration.h"
-#include "ui/sound/SoundRegistration.h"
-#include "ui/text/TextRegistration.h"
-#include "ui/windows/WindowRegistration.h"
 
 namespace vhtest {
 
@@ -38,16 +29,7 @@ ServiceWindowFixture::ServiceWindowFixture() {
   vh::DragThreshold::ResetCache();
 
   engine::Registry& registry = engine::Registry::Default();
-  engine::RegisterUiComponents(registry);
-  engine::RegisterTweenComponents(registry);
-  engine::RegisterAnimComponents(registry);
-  engine::RegisterAudioComponents(registry);
-  vh::RegisterUiScreenComponents(registry);
-  vh::RegisterUiEffectsComponents(registry);
-  vh::RegisterUiSoundComponents(registry);
-  vh::RegisterUiInputComponents(registry);
-  vh::RegisterUiTextComponents(registry);
-  vh::RegisterUiWindowComponents(registry);
+  RegisterWindowLayer(registry);
   vh::RegisterUiServiceWindowsComponents(registry);
   WriteContentBundle("ui_global", {"LogWindow", "YesNoMsgBox"});
   WriteContentBundle("ui_backenddownload", {"BackendDownloadResWindow", "StartBackendDownloadWindow"});
@@ -58,18 +40,9 @@ ServiceWindowFixture::ServiceWindowFixture() {
   static_cast<engine::RectTransform*>(canvas->transform())->SetRootSize({1080, 1920});
   engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
-  resources = world.root->AddComponent<vh::ResourceManager>();
-  resources->Initial();
-  windows = world.root->AddComponent<vh::WindowManager>();
-  auto root = [canvas](const char* name) {
-    auto* rect = static_cast<engine::RectTransform*>(engine::GameObject::CreateUI(name, canvas)->transform());
-    vh::UIUtility::SetFullRectTransform(rect);
-    return rect;
-  };
-  windows->BottomWindowRoot = root("BottomRoot");
-  windows->WindowRoot = root("WindowRoot");
-  windows->TopWindowRoot = root("TopRoot");
-  windows->Initial();
+  WindowLayer layer = StartWindowLayer(world.root, canvas);
+  resources = layer.resources;
+  windows = layer.windows;
   active = windows->CreateWindowStack(true);
   world.game.Step();
 }

@@ -5,9 +5,6 @@
 #include <atomic>
 
 #include "platform/assets/BundleWriter.h"
-#include "platform/builtins/AnimRegistration.h"
-#include "platform/builtins/AudioRegistration.h"
-#include "platform/builtins/TweenRegistration.h"
 #include "platform/device/Application.h"
 #include "platform/device/Screen.h"
 #include "platform/io/Files.h"
@@ -16,14 +13,8 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
-#include "platform/ui/UiRegistration.h"
-#include "ui/effects/EffectsRegistration.h"
+#include "tests/support/ui/WindowLayer.h"
 #include "ui/input/DragThreshold.h"
-#include "ui/input/InputRegistration.h"
-#include "ui/screen/ScreenRegistration.h"
-#include "ui/sound/SoundRegistration.h"
-#include "ui/text/TextRegistration.h"
-#include "ui/windows/WindowRegistration.h"
 
 namespace vhtest {
 
@@ -53,16 +44,7 @@ WindowFixture::WindowFixture() {
   RecordingWindow::Journal().clear();
 
   engine::Registry& registry = engine::Registry::Default();
-  engine::RegisterUiComponents(registry);
-  engine::RegisterTweenComponents(registry);
-  engine::RegisterAnimComponents(registry);
-  engine::RegisterAudioComponents(registry);
-  vh::RegisterUiScreenComponents(registry);
-  vh::RegisterUiEffectsComponents(registry);
-  vh::RegisterUiSoundComponents(registry);
-  vh::RegisterUiInputComponents(registry);
-  vh::RegisterUiTextComponents(registry);
-  vh::RegisterUiWindowComponents(registry);
+  RegisterWindowLayer(registry);
   registry.Register<RecordingWindow>("RecordingWindow", {engine::Field("Label", &RecordingWindow::Label),
                                                          engine::Field("IsFullScreenWindow", &vh::WindowBase::IsFullScreenWindow),
                                                          engine::Field("IsHUD", &vh::WindowBase::IsHUD)});
@@ -72,14 +54,9 @@ WindowFixture::WindowFixture() {
   canvas->AddComponent<engine::GraphicRaycaster>();
   eventSystem = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
-  engine::GameObject* global = engine::GameObject::Create("Global");
-  resources = global->AddComponent<vh::ResourceManager>();
-  resources->Initial();
-  windows = global->AddComponent<vh::WindowManager>();
-  windows->BottomWindowRoot = static_cast<engine::RectTransform*>(engine::GameObject::CreateUI("BottomRoot", canvas)->transform());
-  windows->WindowRoot = static_cast<engine::RectTransform*>(engine::GameObject::CreateUI("WindowRoot", canvas)->transform());
-  windows->TopWindowRoot = static_cast<engine::RectTransform*>(engine::GameObject::CreateUI("TopRoot", canvas)->transform());
-  windows->Initial();
+  WindowLayer layer = StartWindowLayer(engine::GameObject::Create("Global"), canvas);
+  resources = layer.resources;
+  windows = layer.windows;
   active = windows->CreateWindowStack(true);
   game.Step();
 }
