@@ -2,7 +2,21 @@
 
 #include <charconv>
 
+#include "platform/device/ParseDeviceProfile.h"
+
 namespace vh::app {
+namespace {
+
+// The whole text must be the number: "12x" is refused, not read as 12.
+std::optional<long> ParseFrameCount(const std::string& text) {
+  long frames = -1;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, frames);
+  if (error != std::errc() || stop != end || frames < 0) return std::nullopt;
+  return frames;
+}
+
+}  // namespace
 
 const char* AppUsage() {
   return "usage: vesperhollow [--headless] [--frames N] [--data DIR] [--scene FILE] [--input FILE] "
@@ -19,17 +33,18 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args, std::string de
       options.headless = true;
     } else if (arg == "--frames") {
       const std::string* v = value();
-      long frames = -1;
-      if (!v || std::from_chars(v->data(), v->data() + v->size(), frames).ec != std::errc() || frames < 0)
-        return {std::nullopt, "--frames needs a whole number of frames"};
-      options.frames = frames;
-    } else if (arg == "--data" || arg == "--scene" || arg == "--input" || arg == "--screenshot" || arg == "--profile") {
+      options.frames = v ? ParseFrameCount(*v) : std::nullopt;
+      if (!options.frames) return {std::nullopt, "--frames needs a whole number of frames"};
+    } else if (arg == "--profile") {
+      const std::string* v = value();
+      if (v) options.profile = engine::ParseDeviceProfile(*v);
+      if (!options.profile) return {std::nullopt, "--profile takes phone, pad or WxH" + (v ? ", not " + *v : std::string())};
+    } else if (arg == "--data" || arg == "--scene" || arg == "--input" || arg == "--screenshot") {
       const std::string* v = value();
       if (!v) return {std::nullopt, arg + " needs a file or folder"};
       if (arg == "--data") options.dataDir = *v;
       else if (arg == "--scene") options.startScene = *v;
       else if (arg == "--input") options.inputScript = *v;
-      else if (arg == "--profile") options.profile = *v;
       else options.screenshot = *v;
     } else {
       return {std::nullopt, "unknown option " + arg};

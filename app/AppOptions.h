@@ -1,8 +1,10 @@
 #pragma once
-// Command line of the game.
+// Command line of the game. Every option is checked here, the same with or without a window.
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/device/DeviceProfile.h"
 
 namespace vh::app {
 
@@ -12,8 +14,8 @@ struct AppOptions {
   std::optional<std::string> dataDir;  // persistent data folder
   std::optional<std::string> inputScript;
   std::optional<std::string> screenshot;
-  std::optional<std::string> profile;  // window size: "phone", "pad" or "WxH"
-  std::string startScene;              // the start-scene file
+  std::optional<engine::DeviceProfile> profile;  // window size, from "phone", "pad" or "WxH"
+  std::string startScene;                        // the start-scene file
 };
 
 struct ParseResult {
@@ -21,7 +23,7 @@ struct ParseResult {
   std::string error;
 };
 
-ParseResult ParseAppOptions(const std::vector<std::string>& args, std::string defaultStartScene);
+[[nodiscard]] ParseResult ParseAppOptions(const std::vector<std::string>& args, std::string defaultStartScene);
 const char* AppUsage();
 
 }  // namespace vh::app

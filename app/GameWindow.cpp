@@ -1,14 +1,12 @@
 #include "app/GameWindow.h"
 
-#include <cstdio>
-
 #include "platform/loop/Runtime.h"
 
 #ifdef VH_WITH_RENDER
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/render/MixerAudioBackend.h"
-#include "platform/render/ParseDeviceProfile.h"
+#include "platform/device/ParseDeviceProfile.h"
 #include "platform/render/Window.h"
 #endif
 
@@ -19,21 +17,10 @@ struct GameWindow::Impl {
   std::unique_ptr<engine::Window> window;
 };
 
-std::unique_ptr<GameWindow> GameWindow::Open(const std::optional<std::string>& profileText, bool& error) {
-  error = false;
-  engine::DeviceProfile profile = engine::DefaultWindowProfile();
-  if (profileText) {
-    auto parsed = engine::ParseDeviceProfile(*profileText);
-    if (!parsed) {
-      std::fprintf(stderr, "--profile takes phone, pad or WxH, not %s\n", profileText->c_str());
-      error = true;
-      return nullptr;
-    }
-    profile = *parsed;
-  }
+std::unique_ptr<GameWindow> GameWindow::Open(const std::optional<engine::DeviceProfile>& profile) {
   if (!engine::Window::HasDisplay()) return nullptr;
   auto impl = std::make_unique<Impl>();
-  impl->window = engine::Window::Open(profile, "Vesper Hollow");
+  impl->window = engine::Window::Open(profile.value_or(engine::DefaultWindowProfile()), "Vesper Hollow");
   if (!impl->window) return nullptr;
   if (auto mixer = engine::MixerAudioBackend::Open()) engine::AudioMixer::SetBackend(std::move(mixer));
   return std::unique_ptr<GameWindow>(new GameWindow(std::move(impl)));
@@ -58,10 +45,7 @@ bool GameWindow::SaveScreenshot(const std::string& path) { return mImpl->window-
 #else
 struct GameWindow::Impl {};
 
-std::unique_ptr<GameWindow> GameWindow::Open(const std::optional<std::string>&, bool& error) {
-  error = false;
-  return nullptr;
-}
+std::unique_ptr<GameWindow> GameWindow::Open(const std::optional<engine::DeviceProfile>&) { return nullptr; }
 GameWindow::~GameWindow() = default;
 void GameWindow::Attach(engine::Runtime&) {}
 bool GameWindow::PumpEvents() { return false; }

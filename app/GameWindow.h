@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/device/DeviceProfile.h"
+
 namespace engine {
 class Runtime;
 }
@@ -13,9 +15,9 @@ namespace vh::app {
 
 class GameWindow {
  public:
-  // Nothing when the build has no window layer, there is no display or the profile is bad
-  // (the reason is written to stderr; `error` is set for a bad profile).
-  static std::unique_ptr<GameWindow> Open(const std::optional<std::string>& profile, bool& error);
+  // Nothing when the build has no window layer or there is no display (the run is headless).
+  // The default window size unless a profile is given.
+  static std::unique_ptr<GameWindow> Open(const std::optional<engine::DeviceProfile>& profile);
   ~GameWindow();
 
   // Draws every frame of the runtime.

@@ -26,7 +26,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/render/ParseDeviceProfile.h"
+#include "platform/device/ParseDeviceProfile.h"
 #include "platform/render/Window.h"
 #endif
 

@@ -17,6 +17,7 @@ constexpr const char* kUseCompressMsgKey = "UseCompressMsg";
 constexpr const char* kMsgIdKey = "msgId";
 constexpr const char* kSvrTimeKey = "svrTime";
 constexpr const char* kCompressedUrlSuffix = "2";
+constexpr const char* kLoginMsgId = "LoginReq";
 
 std::string BoolName(bool value) { return value ? "True" : "False"; }
 
@@ -49,14 +50,14 @@ bool GameServer::RefreshConfigValue() {
   return compressed;
 }
 
-std::string GameServer::ToByte(const engine::JsonData& msg, bool compressed) const {
+std::optional<std::string> GameServer::ToByte(const engine::JsonData& msg, bool compressed) const {
   const std::string& text = msg.ToJson(true);
   if (!compressed) {
     engine::Debug::Log("msg len: " + std::to_string(text.size()));
     return text;
   }
   std::string bytes;
-  if (!CompressManager::CompressString(text, bytes, CompressManager::Compresszlib)) return {};
+  if (!CompressManager::CompressString(text, bytes, mCompressor)) return std::nullopt;
   char ratio[32];
   std::snprintf(ratio, sizeof ratio, "%.2f",
                 text.empty() ? 0.0 : static_cast<double>(bytes.size()) / static_cast<double>(text.size()) * 100.0);
@@ -76,15 +77,20 @@ GameSvrCallbackPtr GameServer::MakeCallback(bool compressed) {
   return std::make_shared<GameSvrCallback>();
 }
 
-void GameServer::Post(const std::string& url, std::string body, const HttpHeaders* headers,
-                      const WebRequestCallback& cb) {
+void GameServer::Post(const std::string& url, std::optional<std::string> body, const std::string& msgId,
+                      const HttpHeaders* headers, const WebRequestCallback& cb) {
+  if (!body) {
+    engine::Debug::LogError(kCompressFailedLog + msgId);
+    cb->TouchError(MakeAsyncError(kCompressFailedLog + msgId));
+    return;
+  }
   IHttpClient* http = IHttpClient::Current();
   if (!http) {
     engine::Debug::LogError("GameServer needs the HTTP client.");
     cb->TouchError(MakeAsyncError(kNoInternet));
     return;
   }
-  http->HttpPost(url, HttpManager::ContentType_UrlEncoded, std::move(body), headers, cb, Timeout);
+  http->HttpPost(url, HttpManager::ContentType_UrlEncoded, std::move(*body), headers, cb, Timeout);
 }
 
 engine::JsonData GameServer::MakeMsg(const std::string& msgId) {
@@ -102,14 +108,14 @@ GameSvrCallbackPtr GameServer::SendMsg(const std::string& router, const engine::
     if (*alive) OnCheckErrorId(msgId, reply);
   });
   // The headers are copied into the request: a relogin does not change a message in flight.
-  Post(GetUrl(router, compressed), ToByte(msg, compressed), &mCookie, callback->NewProgressCallback());
+  Post(GetUrl(router, compressed), ToByte(msg, compressed), msgId, &mCookie, callback->NewProgressCallback());
   return callback;
 }
 
 GameSvrCallbackPtr GameServer::Login() {
   bool compressed = RefreshConfigValue();
   GameSvrCallbackPtr callback = MakeCallback(compressed);
-  engine::JsonData msg = MakeMsg("LoginReq");
+  engine::JsonData msg = MakeMsg(kLoginMsgId);
   IAuthBridge* auth = Auth();
   msg.Set("sessionKey", auth ? auth->GetKey() : std::string("Unknown"));
   auto request = std::make_shared<ProgressCallback<engine::WebRequestPtr>>();
@@ -126,7 +132,7 @@ GameSvrCallbackPtr GameServer::Login() {
     mIsLogin = false;
   });
   callback->AttachProgressCallback(request);
-  Post(GetUrl(Router_Login, compressed), ToByte(msg, compressed), nullptr, request);
+  Post(GetUrl(Router_Login, compressed), ToByte(msg, compressed), kLoginMsgId, nullptr, request);
   return callback;
 }
 

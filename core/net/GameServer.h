@@ -3,6 +3,7 @@
 // login cookie, checks the error id of every reply, logs in again when the login lapsed, and
 // keeps an estimate of the server clock.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/net/IRemoteConfig.h"
 #include "core/base/IManagerBase.h"
 #include "core/base/Singleton.h"
+#include "core/storage/CompressManager.h"
 #include "platform/data/JsonData.h"
 #include "platform/object/Ref.h"
 
@@ -22,6 +24,8 @@ inline constexpr const char* kInvalidSessionId = "InvalidSessionId";
 inline constexpr const char* kBeKick = "BeKick";
 inline constexpr const char* kServerErrEvent = "ServerErr";
 inline constexpr const char* kNetErrEvent = "NetErr";
+// Logged, and the request's error, when a message cannot be compressed: nothing is posted.
+inline constexpr const char* kCompressFailedLog = "GameServer could not compress the message, not sent: ";
 
 class GameServer : public Singleton<GameServer>, public IManagerBase {
  public:
@@ -50,6 +54,8 @@ class GameServer : public Singleton<GameServer>, public IManagerBase {
   // Wiring of start-up.
   void SetRemoteConfig(IRemoteConfig* config) { mConfig.Reset(config); }
   void SetAuthProvider(AuthProvider provider) { mAuth = std::move(provider); }
+  // The codec of compressed messages; zlib unless replaced (tests).
+  void SetCompressor(CompressManager::Codec codec) { mCompressor = std::move(codec); }
 
   GameSvrCallbackPtr Login();
   GameSvrCallbackPtr LoadPlayerData();
@@ -82,10 +88,13 @@ class GameServer : public Singleton<GameServer>, public IManagerBase {
   // configuration in force then.
   std::string InternalUrl();
   bool RefreshConfigValue();
-  std::string ToByte(const engine::JsonData& msg, bool compressed) const;
+  // The request body; nothing when compression fails.
+  std::optional<std::string> ToByte(const engine::JsonData& msg, bool compressed) const;
   std::string GetUrl(const std::string& router, bool compressed);
   static GameSvrCallbackPtr MakeCallback(bool compressed);
-  void Post(const std::string& url, std::string body, const HttpHeaders* headers, const WebRequestCallback& cb);
+  // Fails the request (logged) instead of posting when the body could not be made.
+  void Post(const std::string& url, std::optional<std::string> body, const std::string& msgId, const HttpHeaders* headers,
+            const WebRequestCallback& cb);
   void OnLoginReply(const engine::WebRequest& request, bool compressed);
   void OnCheckErrorId(const std::string& msgId, const engine::JsonData& msg);
   void TraceEvent(const std::string& eventName, const std::string& err);
@@ -101,6 +110,7 @@ class GameServer : public Singleton<GameServer>, public IManagerBase {
   int mLoginsInFlight = 0;
   engine::Ref<IRemoteConfig> mConfig;
   AuthProvider mAuth;
+  CompressManager::Codec mCompressor = CompressManager::Compresszlib;
 };
 
 }  // namespace vh

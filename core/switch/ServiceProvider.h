@@ -6,12 +6,25 @@
 
 namespace vh {
 
+// Removes every provider installed so far, at the end of a run, so that none outlives what it
+// hands out.
+void UninstallServiceProviders();
+
+namespace detail {
+void RememberProviderSlot(void (*uninstall)());
+}
+
 template <class T>
 class ServiceProvider {
  public:
   using Provider = std::function<T*()>;
 
-  static void Install(Provider provider) { Slot() = std::move(provider); }
+  static void Install(Provider provider) {
+    static const bool remembered = (detail::RememberProviderSlot(&Uninstall), true);
+    (void)remembered;
+    Slot() = std::move(provider);
+  }
+  static void Uninstall() { Slot() = nullptr; }
   static T* Get() { return Slot() ? Slot()() : nullptr; }
 
  private:

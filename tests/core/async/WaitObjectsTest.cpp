@@ -124,12 +124,15 @@ TEST(WaitForProgressCallback, FailureKeepsTargetEmptyAndProgressAndLogsOnce) {
 
 TEST(WaitForProgressCallback, RecordOutlivingTheWaitIsSafe) {
   vh::ProgressCallbackPtr<int> record;
+  std::vector<int> seen;
   {
     vh::WaitForProgressCallback<int> wait;
     record = wait.ProgressCallback();
+    record->OnFinish.Add([&](const int& value, const std::any&) { seen.push_back(value); });
   }
-  record->TouchFinish(3);  // the wait is gone; nothing dangles
-  SUCCEED();
+  // The wait is gone: its own handler is no longer called (ASan sees any use of it), the caller's still is.
+  record->TouchFinish(3);
+  EXPECT_EQ(seen, (std::vector<int>{3}));
 }
 
 TEST(ProgressCallback, BeginGetsItsOwnArgumentTheOthersGetUserData) {

@@ -107,11 +107,36 @@ TEST_F(GameServerTest, EveryRequestGoesOutInTheEnvelopePlainOrCompressed) {
       EXPECT_EQ(request.timeout(), 4);
       EXPECT_EQ(compressed ? Expand(request.uploadData()) : request.uploadData(), c.body);
       if (compressed) {
-        EXPECT_EQ(request.uploadData(), Compress(c.body));
+        EXPECT_EQ(request.uploadData().substr(0, 2), "\x78\x9c");  // a zlib stream at the default level
       }
     }
   }
   EXPECT_FALSE(world.log.Contains("secret-session-key"));
+}
+
+TEST_F(GameServerTest, ACompressedMessageIsTheKnownZlibStream) {
+  config->values["UseCompressMsg"] = "1";
+  server->GetSvrTime();
+  // zlib level 6 of {"msgId":"GetSvrTimeReq"}, made once outside this code.
+  const unsigned char expected[] = {0x78, 0x9c, 0xab, 0x56, 0xca, 0x2d, 0x4e, 0xf7, 0x4c, 0x51, 0xb2, 0x52, 0x72,
+                                    0x4f, 0x2d, 0x09, 0x2e, 0x2b, 0x0a, 0xc9, 0xcc, 0x4d, 0x0d, 0x4a, 0x2d, 0x54,
+                                    0xaa, 0x05, 0x00, 0x6e, 0xbe, 0x08, 0xc1};
+  EXPECT_EQ(Last().uploadData(), std::string(reinterpret_cast<const char*>(expected), sizeof expected));
+}
+
+TEST_F(GameServerTest, AMessageThatCannotBeCompressedFailsItsRequestAndIsNotPosted) {
+  config->values["UseCompressMsg"] = "1";
+  server->SetCompressor([](std::istream&, std::ostream&) { return false; });
+  const std::size_t sentBefore = world.transport->sent().size();
+  auto rank = server->LoadRank("week");
+  auto login = server->Login();
+  EXPECT_TRUE(rank->IsDone());
+  EXPECT_FALSE(rank->Success());
+  EXPECT_TRUE(login->IsDone());
+  EXPECT_FALSE(login->Success());
+  EXPECT_EQ(world.transport->sent().size(), sentBefore);
+  EXPECT_TRUE(world.log.Contains("GameServer could not compress the message, not sent: LoadRankReq"));
+  EXPECT_TRUE(world.log.Contains("GameServer could not compress the message, not sent: LoginReq"));
 }
 
 TEST_F(GameServerTest, CompressedRepliesAreExpandedAndAnEmptySettingKeepsTheSceneValue) {

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "core/time/DateTimeUtil.h"
@@ -59,6 +61,11 @@ class LoopbackResponder {
     std::lock_guard lock(mMutex);
     return mRequests;
   }
+  // Whether a request was received within the limit.
+  bool WaitForRequest(std::chrono::milliseconds limit = 5000ms) {
+    std::unique_lock lock(mMutex);
+    return mReceived.wait_for(lock, limit, [this] { return !mRequests.empty(); });
+  }
 
   // A proper reply: our transmit time copied into the originate field, and the given time.
   static NetTime::Packet Reply(const NetTime::Packet& request, std::uint32_t seconds, std::uint32_t fraction) {
@@ -83,6 +90,7 @@ class LoopbackResponder {
         std::lock_guard lock(mMutex);
         mRequests.push_back(request);
       }
+      mReceived.notify_all();
       for (const NetTime::Packet& reply : mScript(request))
         ::sendto(mFd, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
     }
@@ -92,6 +100,7 @@ class LoopbackResponder {
   int mFd = -1;
   std::uint16_t mPort = 0;
   std::mutex mMutex;
+  std::condition_variable mReceived;
   std::vector<NetTime::Packet> mRequests;
   std::jthread mThread;
 };
@@ -197,7 +206,7 @@ TEST_F(NetTimeTest, ClientDestroyedWhileARequestIsOpenStopsItsWorker) {
   {
     NetTime client({"127.0.0.1"}, server.port(), 10000ms);
     auto wait = client.GetTime();
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(server.WaitForRequest());  // the request is open: sent, and never answered
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2000ms);
 }

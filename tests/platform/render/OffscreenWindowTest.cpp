@@ -10,7 +10,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/RectTransform.h"
-#include "platform/render/ParseDeviceProfile.h"
+#include "platform/device/ParseDeviceProfile.h"
 #include "platform/render/Window.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

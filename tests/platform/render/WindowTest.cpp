@@ -14,7 +14,7 @@
 #include "platform/device/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/RectTransform.h"
-#include "platform/render/ParseDeviceProfile.h"
+#include "platform/device/ParseDeviceProfile.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

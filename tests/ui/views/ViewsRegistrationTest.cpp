@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 #include "platform/reflect/Instantiate.h"
 #include "platform/reflect/Registry.h"
@@ -52,7 +51,8 @@ TEST(TweenClampTest, InertiaSpeedIsTheTangentOfTheClampedProgress) {
   struct Case {
     float tc, expected;
   };
-  for (Case c : {Case{-1, 0}, Case{0, 0}, Case{0.5f, std::tan(0.5f)}, Case{1, std::tan(0.999f)}, Case{7, std::tan(0.999f)}})
+  // Known tangents: tan(0.5) and tan(0.999), the progress clamped to [0, 0.999].
+  for (Case c : {Case{-1, 0}, Case{0, 0}, Case{0.5f, 0.5463025f}, Case{1, 1.5539875f}, Case{7, 1.5539875f}})
     EXPECT_FLOAT_EQ(vh::TweenClamp::GetClampInertiaSpeed(c.tc), c.expected) << c.tc;
   vh::TweenClamp clamp;
   clamp.SetInertiaAttenuationSpeed(2);

@@ -1,4 +1,4 @@
-#include "platform/render/ParseDeviceProfile.h"
+#include "platform/device/ParseDeviceProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,94 @@
+#include "app/GameRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "app/GameWindow.h"
+#include "app/RunPlan.h"
+#include "app/ScopeExit.h"
+#include "app/StartScene.h"
+#include "app/StopSignals.h"
+#include "core/startup/IStartupServices.h"
+#include "core/switch/ServiceProvider.h"
+#include "platform/device/Application.h"
+#include "platform/loop/ClockSource.h"
+#include "platform/loop/Runtime.h"
+#include "platform/reflect/IAssetResolver.h"
+#include "platform/ui/InputDriver.h"
+#include "platform/ui/UiFrameHooks.h"
+#include "shell/platform/ShellStartupServices.h"
+
+namespace vh::app {
+namespace {
+
+double FrameSeconds() {
+  int rate = engine::Application::targetFrameRate();
+  return 1.0 / (rate > 0 ? rate : 60);
+}
+
+std::unique_ptr<engine::IClockSource> MakeClock(const RunPlan& plan, engine::ManualClockSource*& simulated) {
+  simulated = nullptr;
+  if (!plan.simulatedClock) return std::make_unique<engine::SystemClockSource>();
+  // A simulated clock starts at the present wall time.
+  auto manual = std::make_unique<engine::ManualClockSource>(engine::SystemClockSource().UnixMillis());
+  simulated = manual.get();
+  return manual;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+  // The window outlives the frame loop.
+  std::unique_ptr<GameWindow> window;
+  if (!options.headless) window = GameWindow::Open(options.profile);
+  const RunPlan plan = PlanRun(options, window != nullptr);
+  if (plan.announceHeadless) std::fprintf(stderr, "%s\n", kHeadlessNotice);
+
+  engine::ManualClockSource* simulated = nullptr;
+  auto runtime = std::make_unique<engine::Runtime>(MakeClock(plan, simulated));
+  if (window) window->Attach(*runtime);
+  StopSignals stopSignals;
+
+  // Input is sampled and the canvases laid out every frame, with or without a canvas yet.
+  engine::UiFrameHooks::Acquire();
+  ScopeExit releaseHooks([] { engine::UiFrameHooks::Release(); });
+  engine::InputDriver scriptedInput;
+  if (options.inputScript && !scriptedInput.LoadFile(*options.inputScript)) return 1;
+  ShellStartupServices services;
+  IStartupServices::Register(&services);
+  ScopeExit unregisterServices([] { IStartupServices::Register(nullptr); });
+  // Providers and the asset resolver are installed while the start scene registers its modules.
+  ScopeExit uninstallProviders([] { UninstallServiceProviders(); });
+  ScopeExit uninstallResolver([] { engine::SetAssetResolver(nullptr); });
+  // The world tells its quit hooks and goes down while the services are still in place.
+  ScopeExit endWorld([&runtime] { runtime.reset(); });
+  if (!LoadStartScene(options.startScene)) return 1;
+
+  auto nextFrame = std::chrono::steady_clock::now();
+  for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    if (int signal = StopSignals::Received()) {
+      std::fprintf(stderr, "Stopping on signal %d: saving and quitting.\n", signal);
+      engine::Application::Quit();
+      break;
+    }
+    if (engine::Application::quitRequested()) break;
+    if (window && !window->PumpEvents()) break;
+    if (simulated) simulated->Advance(FrameSeconds());
+    runtime->Frame();
+    if (plan.paced) {
+      // No vsync: the frame rate is kept by waiting out the rest of the frame.
+      nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(FrameSeconds()));
+      std::this_thread::sleep_until(nextFrame);
+    }
+  }
+  if (options.screenshot) {
+    if (!window) std::fprintf(stderr, "--screenshot needs a window (a display, or xvfb-run).\n");
+    else if (!window->SaveScreenshot(*options.screenshot)) std::fprintf(stderr, "Could not write %s\n", options.screenshot->c_str());
+  }
+  return 0;
+}
+
+}  // namespace vh::app
