@@ -9,6 +9,7 @@ packages=(
   libpugixml-dev liblua5.4-dev libzip-dev libstb-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core xvfb xauth
   clang-14 libclang-rt-14-dev
+  fonts-noto-color-emoji openclipart-png libfreetype-dev
 )
 
 missing=()
