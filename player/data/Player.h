@@ -1,18 +1,77 @@
 #pragma once
+// The current player's data: the live record, the achievement object saved beside it, the save
+// root and the save file, and the operations that also raise the game events of a change.
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "core/events/ResChangeLocation.h"
+#include "platform/data/JsonData.h"
 #include "player/data/PlayerData.h"
+#include "player/data/PlayerDataRootCollections.h"
 
 namespace vh {
 
+class StringEncryptFile;
+
+// How reading the save file ended; only Loaded changes the player's data.
+enum class PlayerLoadResult { Loaded, Missing, Undecipherable, Unreadable };
+
 class Player {
  public:
-  // Null until the player data is loaded.
+  Player();
+  virtual ~Player();
+
+  std::string UserId;
+  // Set by the experience operations when a gained level has an award; the main window shows
+  // the award later and clears it.
+  bool HasLevelUp = false;
+
+  // Stores the id, clears HasLevelUp and opens the save file with the player's password.
+  void Initial(const std::string& userId);
+  // The same with a given password (tools and tests that hold no start-scene key).
+  void Initial(const std::string& userId, const std::string& password);
+  // Persistent data folder + "/" + user id + ".dat".
+  static std::filesystem::path BuildDataFilename(const std::string& userId);
+  const std::filesystem::path& DataFilename() const { return mDataFilename; }
+
+  // Null until a load has produced one.
   vh::PlayerData* PlayerData() const { return mPlayerData.get(); }
-  void SetPlayerData(std::unique_ptr<vh::PlayerData> data) { mPlayerData = std::move(data); }
+  void SetPlayerData(std::unique_ptr<vh::PlayerData> data);
+  engine::JsonData* AchievementData() const { return mAchievementData.get(); }
+  void SetAchievementData(std::unique_ptr<engine::JsonData> data);
+  // The save root over the loaded data; built from the two properties when a load left none.
+  PlayerDataRootCollections* DataRoot();
+
+  // Reads the save file into the three properties. A missing, undecipherable or unreadable
+  // file is logged and leaves the player's data as it was: the caller decides what follows.
+  [[nodiscard]] PlayerLoadResult LoadPlayerData();
+  // The save file's text: the save root's outgoing object written afresh.
+  std::string SaveText();
+  [[nodiscard]] bool WritePlayerData();
+
+  [[nodiscard]] bool AddGold(std::int32_t count, ResChangeLocation place);
+  void SceneAddGold(std::string_view sceneName, std::int32_t count, ResChangeLocation place);
+  [[nodiscard]] bool AddDiamond(std::int32_t count, ResChangeLocation place);
+  std::uint32_t AddExp(std::uint32_t amount);
+  std::uint32_t AddExpDelay(std::string_view sceneName, std::uint32_t amount, ResChangeLocation place);
+  static std::uint32_t GetTotalExpOnLevel(std::uint32_t level);
+  std::uint32_t GetTotalExpOnCurrentLevel() const;
+  bool IsAchievementFinished(std::int32_t templateId) const;
 
  private:
+  // Gold change shared by AddGold and SceneAddGold; the Dec event is raised before the check.
+  bool ChangeGold(std::string_view sceneName, std::int32_t count, ResChangeLocation place);
+  // Levels from the new one down to the first gained: whether one of them has an award.
+  bool GainedLevelHasAward(std::uint32_t gained) const;
+
   std::unique_ptr<vh::PlayerData> mPlayerData;
+  std::unique_ptr<engine::JsonData> mAchievementData;
+  std::unique_ptr<PlayerDataRootCollections> mDataRoot;
+  std::unique_ptr<StringEncryptFile> mDataFile;
+  std::filesystem::path mDataFilename;
 };
 
 }  // namespace vh

@@ -3,6 +3,7 @@
 #include "core/switch/ISwitchPlayer.h"
 #include "core/switch/ServiceProvider.h"
 #include "platform/reflect/Registry.h"
+#include "player/data/BagManager.h"
 #include "player/data/Myself.h"
 #include "ui/activity/IActivityPlayer.h"
 
@@ -34,6 +35,7 @@ class ActivityPlayer final : public IActivityPlayer {
 
 void RegisterPlayerComponents(engine::Registry& registry) {
   registry.Register<Myself>("Myself", {});
+  registry.Register<BagManager>("BagManager");
   static SwitchPlayer player;
   ServiceProvider<ISwitchPlayer>::Install([] { return static_cast<ISwitchPlayer*>(&player); });
   static ActivityPlayer activityPlayer;

@@ -1,0 +1,23 @@
+#pragma once
+// Saved record of one unlocked home block: its marks by name.
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "core/record/DirtyData.h"
+#include "platform/data/JsonMembers.h"
+#include "player/data/HomeMarkData.h"
+
+namespace vh {
+
+class HomeBlockData : public DirtyData {
+ public:
+  std::map<std::string, HomeMarkData> markMap;
+
+  // Links this block, then every mark under it.
+  void InitialDirtyData(DirtyData* parent) override;
+
+  static constexpr auto JsonMembers() { return std::tuple{engine::JsonField("markMap", &HomeBlockData::markMap)}; }
+};
+
+}  // namespace vh

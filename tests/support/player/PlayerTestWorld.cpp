@@ -1,0 +1,85 @@
+#include "tests/support/player/PlayerTestWorld.h"
+
+#include "core/config/GameSetting.h"
+#include "core/config/ITableSource.h"
+#include "core/config/TableManager.h"
+#include "core/events/GameFollow.h"
+#include "core/switch/ServiceProvider.h"
+#include "platform/object/GameObject.h"
+#include "player/data/BagManager.h"
+#include "player/data/Myself.h"
+#include "ui/text/LanguageText.h"
+
+namespace vhtest {
+namespace {
+
+class TableTexts final : public vh::ITableSource {
+ public:
+  explicit TableTexts(std::map<std::string, std::string> tables) : mTables(std::move(tables)) {}
+  void Open() override {}
+  void Close() override {}
+  std::vector<std::string> TableNames() override {
+    std::vector<std::string> names;
+    for (const auto& [name, text] : mTables) names.push_back(name);
+    return names;
+  }
+  std::optional<std::string> ReadTable(const std::string& name) override {
+    auto found = mTables.find(name);
+    return found == mTables.end() ? std::nullopt : std::optional<std::string>(found->second);
+  }
+
+ private:
+  std::map<std::string, std::string> mTables;
+};
+
+nlohmann::ordered_json Item(std::uint32_t id, int type, int subType = 0, int unique = 0, int uniqueData = 0) {
+  return {{"ItemId", id},         {"ItemTextId", 0}, {"ResName", "item_" + std::to_string(id)},
+          {"GroupName", "global"}, {"Type", type},   {"SubType", subType},
+          {"Value", 0},            {"ValueType", 0}, {"Pile", 0},
+          {"Unique", unique},      {"UniqueData", uniqueData}, {"Data", ""},
+          {"DescriptionTextId", 0}, {"Platform", 3}, {"RequireLevel", 0}};
+}
+
+}  // namespace
+
+nlohmann::ordered_json PlayerTestWorld::DefaultTables() {
+  nlohmann::ordered_json setting = {{"StaminaMax", "30"},          {"SecondModeMoon", "3"},
+                                    {"SecondModeAchievement", "10"}, {"UnlockByPreMasterLevel", "2"},
+                                    {"GhostGoldFree", "7,500"},     {"DefaultAdTicketCount", "3"}};
+  nlohmann::ordered_json table = {
+      {"Setting", setting},
+      {"PlayerLevel", {{"1", {{"Exp", 100}}}, {"2", {{"Exp", 200}}}, {"3", {{"Exp", 300}}}}},
+      {"Master", {{"1", {{"Point", 100}}}, {"2", {{"Point", 300}}}, {"3", {{"Point", 600}}}}},
+      {"PlayerLevelAward", {{"2", {{"Award", 1}}}}}};
+  nlohmann::ordered_json items = nlohmann::ordered_json::object();
+  for (auto row : {Item(10000001, 1), Item(10000002, 2), Item(10000003, 3), Item(10000004, 5), Item(10000005, 6),
+                   Item(10000006, 7), Item(10001, 10, 1), Item(10002, 10, 1), Item(11001, 10, 2), Item(12001, 10, 3),
+                   Item(13001, 10, 4), Item(14001, 10, 5), Item(15001, 10, 7), Item(20001, 11),
+                   Item(30001, 10, 2, 1, 1), Item(30002, 10, 2, 1, 2), Item(40001, 11)})
+    items[std::to_string(row["ItemId"].get<std::uint32_t>())] = row;
+  return {{"Table", table},
+          {"Item", {{"Item", items}}},
+          {"English", {{"1207", {{"Text", "Hollow Walker"}}}}}};
+}
+
+PlayerTestWorld::PlayerTestWorld(const nlohmann::ordered_json& tables) {
+  std::map<std::string, std::string> texts;
+  for (const auto& [name, table] : tables.items()) texts[name] = table.dump();
+  auto* managers = engine::GameObject::Create("Managers");
+  managers->AddComponent<vh::TableManager>(std::make_unique<TableTexts>(std::move(texts)));
+  managers->AddComponent<vh::GameSetting>()->Initial();
+  managers->AddComponent<vh::LanguageText>()->ChangeLanguage("English");
+  mBag = managers->AddComponent<vh::BagManager>();
+  mBag->Initial();
+  mFollow = managers->AddComponent<vh::GameFollow>();
+  mMyself = managers->AddComponent<vh::Myself>();
+  mMyself->Player().SetPlayerData(std::make_unique<vh::PlayerData>());
+  vh::ServiceProvider<vh::IPlayerDevice>::Install([this] { return static_cast<vh::IPlayerDevice*>(&mDevice); });
+}
+
+PlayerTestWorld::~PlayerTestWorld() { vh::ServiceProvider<vh::IPlayerDevice>::Install(nullptr); }
+
+vh::Player& PlayerTestWorld::player() { return mMyself->Player(); }
+vh::PlayerData& PlayerTestWorld::record() { return *mMyself->Player().PlayerData(); }
+
+}  // namespace vhtest
