@@ -29,15 +29,16 @@ std::string ChunkName(const std::string& moduleName, const std::shared_ptr<engin
 
 }  // namespace
 
-ScriptInstance::ScriptInstance(const std::string& LogicScriptFilename, bool useHot, int /*debugPort*/)
+ScriptInstance::ScriptInstance(const std::string& LogicScriptFilename, bool useHot, int /*debugPort*/,
+                               long long memoryLimitBytes)
     : mUseHot(useHot) {
   if (!mUseHot) return;
-  Load(LogicScriptFilename);
+  Load(LogicScriptFilename, memoryLimitBytes);
 }
 
 ScriptInstance::~ScriptInstance() = default;
 
-void ScriptInstance::Load(const std::string& moduleName) {
+void ScriptInstance::Load(const std::string& moduleName, long long memoryLimitBytes) {
   ResourceManager* resources = ResourceManager::GetSingleton();
   // The group comes through the resource manager, which prefers a verified download.
   std::shared_ptr<engine::TextAsset> code;
@@ -53,7 +54,7 @@ void ScriptInstance::Load(const std::string& moduleName) {
     engine::Debug::LogError(text::kDllMissingError + moduleName);
     return;
   }
-  auto domain = std::make_unique<engine::LuaDomain>();
+  auto domain = std::make_unique<engine::LuaDomain>(memoryLimitBytes);
   // Shapes and bindings first: the module's top level may already subscribe and call.
   ScriptPreCode::PreCode(*domain);
   OpenGameBindings(*domain);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/script/IScriptClassInterface.h"
+#include "platform/script/LuaDomain.h"
 
 namespace vh {
 
@@ -13,8 +14,10 @@ class ScriptInstance {
  public:
   static constexpr const char* GroupName = "il";
 
-  // debugPort is kept for the start scene's value; no debugging listener is opened.
-  ScriptInstance(const std::string& LogicScriptFilename, bool useHot, int debugPort);
+  // debugPort is kept for the start scene's value; no debugging listener is opened. The domain
+  // holds at most memoryLimitBytes.
+  ScriptInstance(const std::string& LogicScriptFilename, bool useHot, int debugPort,
+                 long long memoryLimitBytes = engine::LuaDomain::kDefaultMemoryLimit);
   ~ScriptInstance();
 
   // None when scripts are off; otherwise a new script object (inert when the class is missing).
@@ -24,7 +27,7 @@ class ScriptInstance {
   engine::LuaDomain* Environment() const { return mAppDomain.get(); }
 
  private:
-  void Load(const std::string& moduleName);
+  void Load(const std::string& moduleName, long long memoryLimitBytes);
 
   std::unique_ptr<engine::LuaDomain> mAppDomain;
   bool mUseHot;

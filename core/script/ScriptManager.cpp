@@ -10,7 +10,8 @@ namespace vh {
 namespace text = script_text;
 
 void ScriptManager::Initial() {
-  mDefaultScriptInstance = std::make_unique<ScriptInstance>(LogicScriptFilename, mUseHot, DebugPort);
+  mDefaultScriptInstance = std::make_unique<ScriptInstance>(LogicScriptFilename, mUseHot, DebugPort,
+                                                            static_cast<long long>(ScriptMemoryLimitMB) << 20);
 }
 
 void ScriptManager::Update() {

@@ -31,6 +31,8 @@ class ScriptManager : public Singleton<ScriptManager>, public IManagerBase {
   std::string LogicScriptFilename;
   int DebugPort = 56000;
   bool UseHot = true;
+  // The most memory the script domain may hold, in MiB.
+  int ScriptMemoryLimitMB = 64;
 
   void Awake() override { mUseHot = UseHot; }
   void Initial() override;

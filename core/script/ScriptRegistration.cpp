@@ -8,7 +8,8 @@ namespace vh {
 void RegisterScriptComponents(engine::Registry& registry) {
   registry.Register<ScriptManager>("ScriptManager", {engine::Field("LogicScriptFilename", &ScriptManager::LogicScriptFilename),
                                                      engine::Field("DebugPort", &ScriptManager::DebugPort),
-                                                     engine::Field("UseHot", &ScriptManager::UseHot)});
+                                                     engine::Field("UseHot", &ScriptManager::UseHot),
+                                                     engine::Field("ScriptMemoryLimitMB", &ScriptManager::ScriptMemoryLimitMB)});
 }
 
 }  // namespace vh

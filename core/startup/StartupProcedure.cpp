@@ -9,7 +9,9 @@
 #include "core/switch/ServiceProvider.h"
 #include "platform/device/Application.h"
 #include "platform/log/Debug.h"
+#include "platform/loop/Task.h"
 #include "platform/loop/TaskRunner.h"
+#include "platform/loop/WaitObject.h"
 #include "platform/object/World.h"
 
 namespace vh {
@@ -82,6 +84,16 @@ void StartupProcedure::Do() {
       kStartupWindowName, kStartupUIGroup,
       SwitchParams{WillFadeOutFunc::Bind(this, &StartupProcedure::WillFadeOut),
                    StartupFinishedFunc::Bind(this, &StartupProcedure::OnStartupWindowFinished)});
+  if (!mStartupWindow.get()) {
+    // A damaged or missing splash must not stop start-up short of the opening window.
+    engine::Debug::LogError(kSplashSkippedLog);
+    engine::StartCoroutine(this, WithoutSplash());
+  }
+}
+
+engine::Task StartupProcedure::WithoutSplash() {
+  while (WillFadeOut() == WillFadeOutReturn::WFOR_Wait) co_await engine::NextFrame{};
+  OnStartupWindowFinished();
 }
 
 WillFadeOutReturn StartupProcedure::WillFadeOut() {

@@ -22,6 +22,7 @@ inline constexpr const char* kStartupWindowFinishedLog = "OnStartupWindowFinishe
 inline constexpr const char* kBackendResPathKey = "BackendResPath";
 inline constexpr const char* kStartupWindowName = "StartupWindow";
 inline constexpr const char* kStartupUIGroup = "startup";
+inline constexpr const char* kSplashSkippedLog = "The splash cannot be shown; start-up goes on without it.";
 
 // The answer the splash gets before it closes (WFOR_Wait 0, WFOR_Continue 1).
 enum class WillFadeOutReturn : int { WFOR_Wait = 0, WFOR_Continue = 1 };
@@ -42,6 +43,8 @@ class StartupProcedure : public ProcedureBase {
   void LoadConfiguration();
   WillFadeOutReturn WillFadeOut();
   void OnStartupWindowFinished();
+  // Start-up as the splash would run it, when it cannot be shown: wait for the game procedure, then go on.
+  engine::Task WithoutSplash();
 
   engine::Ref<engine::GameObject> mStartupWindow;
   bool mIsFinished = false;

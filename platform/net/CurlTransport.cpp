@@ -33,6 +33,10 @@ bool IsCertificateFailure(CURLcode code) {
          code == CURLE_SSL_PINNEDPUBKEYNOTMATCH || code == CURLE_SSL_ISSUER_ERROR;
 }
 
+// What the transport says went wrong (an expired certificate, an unknown issuer, a host name
+// that does not match), else the generic text of the code.
+std::string FailureReason(CURLcode code, const char* detail) { return detail && *detail ? detail : curl_easy_strerror(code); }
+
 std::string ErrorText(CURLcode code, const char* detail) {
   switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
@@ -44,8 +48,8 @@ std::string ErrorText(CURLcode code, const char* detail) {
     default:
       break;
   }
-  if (IsCertificateFailure(code)) return "Unable to complete SSL connection";
-  return detail && *detail ? detail : curl_easy_strerror(code);
+  if (IsCertificateFailure(code)) return std::string(kCertificateFailedError) + ": " + FailureReason(code, detail);
+  return FailureReason(code, detail);
 }
 
 }  // namespace
@@ -214,7 +218,8 @@ void CurlTransport::Finish(CURL* easy, CURLcode result) {
   WebRequest::Reply reply = std::move(transfer->reply);
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.responseCode);
   if (result != CURLE_OK) {
-    if (IsCertificateFailure(result)) Debug::LogError(kCertificateRejectedLog);
+    if (IsCertificateFailure(result))
+      Debug::LogError(std::string(kCertificateRejectedLog) + " " + FailureReason(result, transfer->errorBuffer));
     reply.networkError = true;
     reply.error = ErrorText(result, transfer->errorBuffer);
   }

@@ -17,7 +17,10 @@ namespace engine {
 inline constexpr const char* kWebErrorAborted = "Request aborted";
 inline constexpr const char* kWebErrorTimeout = "Request timeout";
 // Logged when a server's certificate fails the standard validation.
+// Logged, then the transport's reason, when a peer's certificate is refused; the request's error
+// is kCertificateFailedError, ": " and the reason.
 inline constexpr const char* kCertificateRejectedLog = "Failed to SSL certificate validation.";
+inline constexpr const char* kCertificateFailedError = "Unable to complete SSL connection";
 
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
  public:

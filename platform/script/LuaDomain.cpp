@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <utility>
 
@@ -143,10 +144,17 @@ void SetGlobalFunction(lua_State* L, const char* name, lua_CFunction function) {
   lua_setglobal(L, name);
 }
 
+int Panic(lua_State* L) {
+  Debug::LogError(std::string("Unprotected script failure: ") + (lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : "?"));
+  return 0;
+}
+
 }  // namespace
 
-LuaDomain::LuaDomain() : mRegistry(std::make_shared<LuaRegistry>()) {
-  mState = luaL_newstate();
+LuaDomain::LuaDomain(long long memoryLimitBytes)
+    : mRegistry(std::make_shared<LuaRegistry>()), mMemoryLimit(memoryLimitBytes) {
+  mState = lua_newstate(&LuaDomain::Allocate, this);
+  lua_atpanic(mState, Panic);
   *static_cast<LuaDomain**>(lua_getextraspace(mState)) = this;
   mRegistry->state = mState;
   mRegistry->domain = this;
@@ -212,10 +220,34 @@ void LuaDomain::CountHook(lua_State* L, lua_Debug* /*ar*/) {
   luaL_error(L, "%s", kRunawayText);
 }
 
+// Lua's allocator: a null block's old size names the kind of object, not a size.
+void* LuaDomain::Allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize) {
+  LuaDomain& domain = *static_cast<LuaDomain*>(self);
+  const long long held = block ? static_cast<long long>(oldSize) : 0;
+  if (newSize == 0) {
+    std::free(block);
+    domain.mMemoryInUse -= held;
+    return nullptr;
+  }
+  const long long grown = static_cast<long long>(newSize) - held;
+  if (grown > 0 && domain.mMemoryInUse + grown > domain.mMemoryLimit) {
+    // Refused: Lua collects and asks again once, then fails the call with a memory error.
+    if (domain.mDepth > 0) {
+      domain.mMemoryRefused = true;
+      domain.mAborting = true;
+    }
+    return nullptr;
+  }
+  void* moved = std::realloc(block, newSize);
+  if (moved) domain.mMemoryInUse += grown;
+  return moved;
+}
+
 void LuaDomain::BeginCall() {
   if (mDepth++ == 0) {
     mRemaining = mBudget;
     mAborting = false;
+    mMemoryRefused = false;
   }
 }
 
@@ -247,10 +279,14 @@ bool LuaDomain::Call(int nargs, int nresults, LuaFailure* failure) {
   LuaFailure* outer = std::exchange(mPendingFailure, &target);
   BeginCall();
   const int status = lua_pcall(L, nargs, nresults, base);
+  const bool outOfMemory = mMemoryRefused && mDepth == 1;
   EndCall();
   mPendingFailure = outer;
   if (status != LUA_OK) {
-    if (status != LUA_ERRRUN || !target.scriptError) {
+    if (outOfMemory) {
+      target.scriptError = false;
+      target.message = kMemoryCapText;
+    } else if (status != LUA_ERRRUN || !target.scriptError) {
       target.scriptError = false;
       target.message = lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : "script failure";
     }
@@ -265,10 +301,12 @@ bool LuaDomain::Call(int nargs, int nresults, LuaFailure* failure) {
 int LuaDomain::Resume(lua_State* thread, int nargs, int* nresults, LuaFailure* failure) {
   BeginCall();
   const int status = lua_resume(thread, nullptr, nargs, nresults);
+  const bool outOfMemory = mMemoryRefused && mDepth == 1;
   EndCall();
   if (status != LUA_OK && status != LUA_YIELD && failure) {
     // A thread that failed keeps its stack, so its failing frame can still be read.
-    if (status == LUA_ERRRUN) *failure = LuaFailure::Collect(thread, -1, 0);
+    if (outOfMemory) failure->message = kMemoryCapText;
+    else if (status == LUA_ERRRUN) *failure = LuaFailure::Collect(thread, -1, 0);
     else failure->message = lua_type(thread, -1) == LUA_TSTRING ? lua_tostring(thread, -1) : "script failure";
   }
   return status;

@@ -6,6 +6,7 @@
 // and collects; modules load from source text only. Every call from native code gets a budget of
 // instructions; a call that spends it is aborted with an error that script code cannot catch.
 #include <any>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,14 +34,16 @@ using ScriptArgs = std::vector<std::any>;
 class LuaDomain {
  public:
   static constexpr long long kDefaultInstructionBudget = 20'000'000;
+  static constexpr long long kDefaultMemoryLimit = 64LL << 20;
   static constexpr const char* kRunawayText = "script aborted: it ran past its instruction budget";
+  static constexpr const char* kMemoryCapText = "script aborted: it asked for more memory than its domain may hold";
   static constexpr const char* kUnsupportedValueText = "value of this type cannot reach a script: ";
   static constexpr const char* kHandleTypeObject = "Object";
   static constexpr const char* kHandleTypeGameObject = "GameObject";
   static constexpr const char* kHandleTypeComponent = "Component";
   static constexpr const char* kWaitObjectType = "WaitObject";
 
-  LuaDomain();
+  explicit LuaDomain(long long memoryLimitBytes = kDefaultMemoryLimit);
   ~LuaDomain();
   LuaDomain(const LuaDomain&) = delete;
   LuaDomain& operator=(const LuaDomain&) = delete;
@@ -52,6 +55,9 @@ class LuaDomain {
   std::size_t liveRefCount() const { return mRegistry->live.size(); }
 
   void SetInstructionBudget(long long instructions) { mBudget = instructions; }
+  void SetMemoryLimit(long long bytes) { mMemoryLimit = bytes; }
+  // Bytes the state holds now.
+  long long memoryInUse() const { return mMemoryInUse; }
   bool aborting() const { return mAborting; }
 
   // Compiles source text (binary chunks are refused) and runs it; false with the failure filled.
@@ -105,6 +111,7 @@ class LuaDomain {
 
  private:
   static void CountHook(lua_State* L, lua_Debug* ar);
+  static void* Allocate(void* domain, void* block, std::size_t oldSize, std::size_t newSize);
   static int MessageHandler(lua_State* L);
   void OpenSandbox();
   void RegisterBuiltinPushers();
@@ -115,6 +122,9 @@ class LuaDomain {
   std::shared_ptr<LuaRegistry> mRegistry;
   long long mBudget = kDefaultInstructionBudget;
   long long mRemaining = 0;
+  long long mMemoryLimit;
+  long long mMemoryInUse = 0;
+  bool mMemoryRefused = false;
   int mDepth = 0;
   bool mAborting = false;
   LuaFailure* mPendingFailure = nullptr;  // filled by the error handler of the innermost call

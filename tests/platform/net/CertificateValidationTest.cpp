@@ -32,23 +32,28 @@ engine::WebRequestPtr Fetch(const std::shared_ptr<engine::CurlTransport>& transp
   return request;
 }
 
-// Peers and host names are always verified: an unknown authority or a certificate for another
-// name fails the request and logs the rejection; a trusted one for this address passes.
+// Peers and host names are always verified: an expired certificate, an unknown authority or a
+// certificate for another name fails the request, and the log and the error say which it was;
+// a trusted one for this address passes.
 TEST(CertificateValidation, OnlyATrustedCertificateForTheAddressIsAccepted) {
   struct Case {
     const char* name;
     const char* subjectAltName;
     bool trustIt;
-    bool accepted;
+    vhtest::CertificateValidity validity;
+    const char* reason;  // empty when accepted
   } cases[] = {
-      {"trusted", "IP:127.0.0.1", true, true},
-      {"unknown_authority", "IP:127.0.0.1", false, false},
-      {"other_name", "DNS:example.test", true, false},
+      {"trusted", "IP:127.0.0.1", true, {}, ""},
+      {"expired", "IP:127.0.0.1", true, {-3600 * 48, -3600 * 24}, "SSL certificate problem: certificate has expired"},
+      {"unknown_authority", "IP:127.0.0.1", false, {}, "SSL certificate problem: self-signed certificate"},
+      {"other_name", "DNS:example.test", true, {},
+       "SSL: no alternative certificate subject name matches target host name '127.0.0.1'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    const bool accepted = *c.reason == '\0';
     fs::path folder = Folder(c.name);
-    auto files = vhtest::MakeSelfSignedCertificate(folder, c.subjectAltName);
+    auto files = vhtest::MakeSelfSignedCertificate(folder, c.subjectAltName, c.validity);
     vhtest::LoopbackServer server(files.certificate, files.key);
     server.server().Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     server.Start();
@@ -58,12 +63,13 @@ TEST(CertificateValidation, OnlyATrustedCertificateForTheAddressIsAccepted) {
       if (c.trustIt) transport->SetCaFile(files.certificate);
       auto request = Fetch(transport, server.Url("/"));
       ASSERT_TRUE(request->isDone());
-      EXPECT_EQ(!request->isNetworkError(), c.accepted) << request->error();
-      EXPECT_EQ(log.Contains("Failed to SSL certificate validation."), !c.accepted);
-      if (c.accepted) {
+      EXPECT_EQ(!request->isNetworkError(), accepted) << request->error();
+      if (accepted) {
+        EXPECT_FALSE(log.Contains("Failed to SSL certificate validation."));
         EXPECT_EQ(request->downloadedData(), "ok");
       } else {
-        EXPECT_EQ(request->error(), "Unable to complete SSL connection");
+        EXPECT_TRUE(log.Contains(std::string("Failed to SSL certificate validation. ") + c.reason));
+        EXPECT_EQ(request->error(), std::string("Unable to complete SSL connection: ") + c.reason);
       }
     }
     fs::remove_all(folder);

@@ -82,11 +82,35 @@ TEST_F(LuaDomainTest, RunawayCallsAreAbortedEvenWhenTheScriptCatches) {
     SCOPED_TRACE(name);
     LuaFailure failure;
     EXPECT_FALSE(CallGlobal(name, &failure));
-    EXPECT_NE(failure.message.find(LuaDomain::kRunawayText), std::string::npos);
+    EXPECT_NE(failure.message.find("script aborted: it ran past its instruction budget"), std::string::npos);
   }
   LuaFailure failure;
   EXPECT_TRUE(CallGlobal("Quick", &failure)) << failure.message;
   EXPECT_TRUE(GlobalIsTrue("Done"));
+}
+
+// A module cannot take the process's memory: past the domain's cap the call fails, caught or
+// not, with the cap named, and the domain keeps working.
+TEST_F(LuaDomainTest, CallsThatAskForMoreThanTheMemoryCapAreAborted) {
+  EXPECT_EQ(LuaDomain::kDefaultMemoryLimit, 64LL << 20);
+  domain.SetMemoryLimit(8LL << 20);
+  ASSERT_EQ(Run("function BigString() Kept = string.rep('x', 64 * 1024 * 1024) end\n"
+                "function GrowTable() Kept = {} local i = 0 while true do i = i + 1; Kept[i] = {i} end end\n"
+                "function CatchBigString() while true do pcall(BigString) end end\n"
+                "function GrowInCoroutine() coroutine.resume(coroutine.create(GrowTable)) end\n"
+                "function Quick() Kept = nil; collectgarbage('collect'); Done = true end"),
+            "");
+  for (const char* name : {"BigString", "GrowTable", "CatchBigString", "GrowInCoroutine"}) {
+    SCOPED_TRACE(name);
+    LuaFailure failure;
+    EXPECT_FALSE(CallGlobal(name, &failure));
+    EXPECT_EQ(failure.message, "script aborted: it asked for more memory than its domain may hold");
+    EXPECT_LE(domain.memoryInUse(), 8LL << 20);
+  }
+  LuaFailure failure;
+  EXPECT_TRUE(CallGlobal("Quick", &failure)) << failure.message;
+  EXPECT_TRUE(GlobalIsTrue("Done"));
+  EXPECT_LT(domain.memoryInUse(), 1LL << 20);
 }
 
 TEST_F(LuaDomainTest, FailureDescribesTheFailingFrame) {

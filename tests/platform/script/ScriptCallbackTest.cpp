@@ -155,7 +155,7 @@ TEST_F(ScriptCallbackTest, RunawayCoroutineIsAbortedWithoutHangingTheFrame) {
   domain.PushAny(domain.state(), owner);
   ASSERT_TRUE(domain.Call(1, 0, nullptr));
   game.StepFrames(2);
-  EXPECT_EQ(log.Count(LuaDomain::kRunawayText), 1);
+  EXPECT_EQ(log.Count("script aborted: it ran past its instruction budget"), 1);
 }
 
 }  // namespace

@@ -29,13 +29,14 @@ void WritePem(const std::filesystem::path& path, const std::function<int(FILE*)>
 }
 }  // namespace
 
-TestCertificate MakeSelfSignedCertificate(const std::filesystem::path& folder, const std::string& subjectAltName) {
+TestCertificate MakeSelfSignedCertificate(const std::filesystem::path& folder, const std::string& subjectAltName,
+                                          CertificateValidity validity) {
   EVP_PKEY* key = EVP_EC_gen("P-256");
   X509* certificate = X509_new();
   X509_set_version(certificate, 2);
   ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
-  X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(certificate), 3600 * 24);
+  X509_gmtime_adj(X509_getm_notBefore(certificate), validity.notBefore);
+  X509_gmtime_adj(X509_getm_notAfter(certificate), validity.notAfter);
   X509_set_pubkey(certificate, key);
   X509_NAME* name = X509_get_subject_name(certificate);
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("vh loopback"), -1, -1, 0);
