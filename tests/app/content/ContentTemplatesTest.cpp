@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/StartScene.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/BundleAssetResolver.h"
 #include "platform/io/Files.h"
 #include "platform/object/RectTransform.h"
 #include "platform/object/World.h"
@@ -56,9 +58,24 @@ void ExpectInsideParents(const engine::GameObject& object, const std::string& wh
   }
 }
 
+// The built bundles of the UI folders, so that templates find the pictures made into them.
+std::vector<std::shared_ptr<engine::AssetBundle>> LoadUiBundles() {
+  std::vector<std::shared_ptr<engine::AssetBundle>> bundles;
+  for (const auto& group : fs::directory_iterator(VH_CONTENT_DIR)) {
+    const std::string name = group.path().filename().string();
+    if (!group.is_directory() || !name.starts_with("ui_")) continue;
+    auto bundle = engine::AssetBundle::LoadFromFile((fs::path(VH_BUNDLE_DIR) / name).string());
+    EXPECT_NE(bundle, nullptr) << name;
+    if (bundle) bundles.push_back(std::move(bundle));
+  }
+  return bundles;
+}
+
 TEST(ContentTemplates, EveryUiTemplateBuildsWithoutALoggedProblemAndFitsAPortraitCanvas) {
   vhtest::TestGame game;
   vhtest::LogCapture log;
+  engine::BundleAssetResolver::Install();
+  const auto bundles = LoadUiBundles();
   engine::Registry& registry = engine::Registry::Default();
   vh::app::RegisterGameComponents(registry);
   engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
@@ -86,6 +103,8 @@ TEST(ContentTemplates, EveryUiTemplateBuildsWithoutALoggedProblemAndFitsAPortrai
     ExpectInsideParents(*copy, name);
     engine::DestroyImmediate(copy);
   }
+  for (const auto& bundle : bundles) bundle->Unload();
+  engine::SetAssetResolver(nullptr);
 }
 
 }  // namespace
