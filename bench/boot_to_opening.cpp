@@ -65,7 +65,7 @@ void BM_BootToOpening(benchmark::State& state) {
     auto clock = std::make_unique<engine::ManualClockSource>(1'800'000'000'000);
     engine::ManualClockSource* simulated = clock.get();
     engine::Runtime runtime(std::move(clock));
-    engine::Instantiate(*scene);
+    benchmark::DoNotOptimize(engine::Instantiate(*scene));
     for (frames = 0; frames < 1200 && !OpeningWindowShown(); ++frames) {
       simulated->Advance(1.0 / 60.0);
       runtime.Frame();

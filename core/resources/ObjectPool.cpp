@@ -23,6 +23,10 @@ ObjectPool::ObjectPool(std::string poolName, engine::GameObject* prototype, engi
 void ObjectPool::AddCopy() {
   if (!mPrototype || !mRoot) return;
   engine::GameObject* copy = engine::Instantiate(*mPrototype, mRoot.get());
+  if (!copy) {
+    engine::Debug::LogError("ObjectPool " + mPoolName + ": the prototype was not copied");
+    return;
+  }
   auto* marker = copy->AddComponent<PoolMarker>();
   marker->poolName = mPoolName;
   marker->isPooled = true;

@@ -37,6 +37,10 @@ engine::GameObject* ResourceRecycle::CreateUI(const std::string& uiName, const s
       manager ? manager->CreateResource<engine::TemplateAsset>(uiName, GroupName) : nullptr;
   if (!asset) return nullptr;
   engine::GameObject* go = engine::Instantiate(asset->get());
+  if (!go) {
+    engine::Debug::LogError("ResourceRecycle: " + uiName + " was not made from its template");
+    return nullptr;
+  }
   go->transform()->SetLocalPosition({0, 0, 0});
   go->transform()->SetLocalRotation(engine::Quaternion::identity());
   return go;

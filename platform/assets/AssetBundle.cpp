@@ -14,6 +14,7 @@
 #include "platform/assets/TemplateAsset.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/ZipArchive.h"
+#include "platform/data/JsonNesting.h"
 #include "platform/io/Files.h"
 #include "platform/log/Debug.h"
 #include "platform/reflect/IAssetResolver.h"
@@ -109,6 +110,11 @@ bool AssetBundle::ReadIndex() {
   auto text = mArchive->Read(kIndexFile, error);
   if (!text) {
     Debug::LogError("AssetBundle '" + mName + "' has no readable index: " + error);
+    return false;
+  }
+  if (!JsonNestingWithin(*text)) {
+    Debug::LogError("AssetBundle '" + mName + "': the index nests deeper than " + std::to_string(kMaxJsonNesting) +
+                    " levels");
     return false;
   }
   auto index = std::make_shared<Json>(Json::parse(*text, nullptr, false));
@@ -239,6 +245,10 @@ std::shared_ptr<Asset> AssetBundle::CreateAsset(const AssetEntry& entry, std::st
       return value ? std::make_shared<TemplateAsset>(entry.name, std::move(value)) : nullptr;
     }
     case AssetType::Data: {
+      if (!JsonNestingWithin(content)) {
+        Debug::LogError(what + "nested deeper than " + std::to_string(kMaxJsonNesting) + " levels");
+        return nullptr;
+      }
       Json document = Json::parse(content, nullptr, false);
       if (document.is_discarded() || !document.is_object() || !document.contains("type") ||
           !document["type"].is_string()) {

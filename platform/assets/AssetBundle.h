@@ -28,12 +28,12 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 
   // At once. Null (logged) when the file does not give a bundle, or a bundle of that name is
   // loaded already.
-  static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
+  [[nodiscard]] static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
   // The file is read in slices of sliceBytes, one per frame, then opened.
   static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path,
                                                                      std::size_t sliceBytes = kAsyncSliceBytes);
   // A bundle of the given name from bytes already read.
-  static std::shared_ptr<AssetBundle> LoadFromMemory(std::string name, std::string data);
+  [[nodiscard]] static std::shared_ptr<AssetBundle> LoadFromMemory(std::string name, std::string data);
 
   // Loaded bundles by name (case-insensitive), for the asset resolver.
   static std::shared_ptr<AssetBundle> FindLoaded(std::string_view name);

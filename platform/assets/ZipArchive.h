@@ -16,7 +16,7 @@ class ZipArchive {
   static constexpr std::uint64_t kMaxEntryBytes = 512ull << 20;
 
   // The bytes must outlive the archive. Null, with the reason in error, when they are no archive.
-  static std::unique_ptr<ZipArchive> Open(const std::string& bytes, std::string& error);
+  [[nodiscard]] static std::unique_ptr<ZipArchive> Open(const std::string& bytes, std::string& error);
   ~ZipArchive();
   ZipArchive(const ZipArchive&) = delete;
   ZipArchive& operator=(const ZipArchive&) = delete;

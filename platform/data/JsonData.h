@@ -42,7 +42,7 @@ class JsonData {
 
   // Parses JSON text; nesting deeper than kMaxDepth is refused, as outside input could
   // otherwise exhaust the stack.
-  static JsonResult<JsonData> Parse(std::string_view text);
+  [[nodiscard]] static JsonResult<JsonData> Parse(std::string_view text);
   static constexpr int kMaxDepth = 512;
 
   JsonType GetJsonType() const;

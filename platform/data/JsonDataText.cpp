@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
+
+#include "platform/log/Debug.h"
 
 namespace engine {
 
@@ -10,9 +13,11 @@ namespace engine {
 // through the library's own writer, so the output is what it would write.
 class JsonDataWriter {
  public:
-  static void Write(const JsonData& data, std::string& out) {
+  // member is the key of the nearest enclosing member, for the error line of a number JSON
+  // cannot hold.
+  static void Write(const JsonData& data, std::string& out, std::string_view member = {}) {
     std::visit(
-        [&out](const auto& value) {
+        [&out, member](const auto& value) {
           using T = std::decay_t<decltype(value)>;
           if constexpr (std::is_same_v<T, std::monostate>) {
             out += "null";
@@ -22,14 +27,14 @@ class JsonDataWriter {
               if (i > 0) out += ',';
               WriteString(value[i].key, out);
               out += ':';
-              Write(*value[i].value, out);
+              Write(*value[i].value, out, value[i].key);
             }
             out += '}';
           } else if constexpr (std::is_same_v<T, JsonData::Array>) {
             out += '[';
             for (std::size_t i = 0; i < value.size(); ++i) {
               if (i > 0) out += ',';
-              Write(*value[i], out);
+              Write(*value[i], out, member);
             }
             out += ']';
           } else if constexpr (std::is_same_v<T, std::string>) {
@@ -39,6 +44,11 @@ class JsonDataWriter {
             out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
           } else if constexpr (std::is_same_v<T, bool>) {
             out += value ? "true" : "false";
+          } else if (!std::isfinite(value)) {
+            // The library would write null, which no number field reads back.
+            Debug::LogError("JSON number " + std::to_string(value) + " of member '" + std::string(member) +
+                            "' is not finite; written as 0");
+            out += '0';
           } else {
             out += Library(value);
           }

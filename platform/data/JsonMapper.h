@@ -22,7 +22,7 @@ class JsonMapper {
 
   // A new T made by its default constructor, then filled from the tree.
   template <class T>
-  static JsonResult<T> FromJsonData(const JsonData& data) {
+  [[nodiscard]] static JsonResult<T> FromJsonData(const JsonData& data) {
     T value{};
     JsonMapError error;
     if (!JsonConvert<T>::Read(data, value, error)) return {std::nullopt, error.Text()};
@@ -30,7 +30,7 @@ class JsonMapper {
   }
 
   template <class T>
-  static JsonResult<T> ToObject(std::string_view json) {
+  [[nodiscard]] static JsonResult<T> ToObject(std::string_view json) {
     JsonResult<JsonData> parsed = JsonData::Parse(json);
     if (!parsed.Ok()) return {std::nullopt, parsed.error};
     return FromJsonData<T>(*parsed.value);

@@ -18,7 +18,7 @@ class XmlDocument {
   XmlDocument& operator=(XmlDocument&&) noexcept;
   ~XmlDocument();
 
-  static XmlDocument Parse(std::string_view text);
+  [[nodiscard]] static XmlDocument Parse(std::string_view text);
 
   bool Ok() const { return mError.empty(); }
   // Why parsing failed; empty after a successful parse.

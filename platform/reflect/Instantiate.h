@@ -13,13 +13,14 @@ class GameObject;
 
 inline constexpr std::string_view kCloneSuffix = "(Clone)";
 
-// The new root, the last child of parent (a root of the current world when null).
-GameObject* Instantiate(const Template& source, GameObject* parent = nullptr);
+// The new root, the last child of parent (a root of the current world when null); null
+// (logged) when there is no world to make it in.
+[[nodiscard]] GameObject* Instantiate(const Template& source, GameObject* parent = nullptr);
 
 // Copies the object, its children and their registered components with their field values.
 // References into the copied tree point into the copy; references outside it are kept.
-// Components of unregistered types are logged and left out.
-GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr,
+// Components of unregistered types are logged and left out. Null (logged) as above.
+[[nodiscard]] GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr,
                         const Registry& registry = Registry::Default());
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #include "platform/reflect/Template.h"
 
+#include <utility>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
+#include "platform/data/JsonNesting.h"
 #include "platform/log/Debug.h"
 #include "platform/reflect/FieldReadContext.h"
 
@@ -10,6 +14,23 @@ namespace {
 using Json = nlohmann::ordered_json;
 // Deeper trees are refused: they come from outside and the loader recurses per level.
 constexpr int kMaxDepth = 256;
+
+// Measured without recursion, before the tree is copied or walked.
+bool NestingWithin(const Json& root, int maxDepth) {
+  std::vector<std::pair<const Json*, int>> open{{&root, 0}};
+  while (!open.empty()) {
+    auto [value, depth] = open.back();
+    open.pop_back();
+    if (!value->is_structured()) continue;
+    if (depth + 1 > maxDepth) return false;
+    for (const Json& child : *value) open.emplace_back(&child, depth + 1);
+  }
+  return true;
+}
+
+std::string TooDeepLine(const std::string& name) {
+  return "Template '" + name + "': nested deeper than " + std::to_string(kMaxJsonNesting) + " levels; not loaded";
+}
 }  // namespace
 
 class TemplateLoader {
@@ -204,12 +225,16 @@ Template::Template(std::string name, std::shared_ptr<const Json> document, const
 Template::~Template() = default;
 
 std::shared_ptr<const Template> Template::Parse(std::string name, std::string_view jsonText, const Registry& registry) {
-  Json root = Json::parse(jsonText, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  if (!JsonNestingWithin(jsonText)) {
+    Debug::LogError(TooDeepLine(name));
+    return nullptr;
+  }
+  auto document = std::make_shared<Json>(Json::parse(jsonText, nullptr, false));
+  if (document->is_discarded() || !document->is_object()) {
     Debug::LogError("Template '" + name + "': not a JSON object");
     return nullptr;
   }
-  return FromJson(std::move(name), root, registry);
+  return Load(std::move(name), std::move(document), registry);
 }
 
 std::shared_ptr<const Template> Template::FromJson(std::string name, const Json& root, const Registry& registry) {
@@ -217,7 +242,15 @@ std::shared_ptr<const Template> Template::FromJson(std::string name, const Json&
     Debug::LogError("Template '" + name + "': not a JSON object");
     return nullptr;
   }
-  auto document = std::make_shared<const Json>(root);
+  if (!NestingWithin(root, kMaxJsonNesting)) {
+    Debug::LogError(TooDeepLine(name));
+    return nullptr;
+  }
+  return Load(std::move(name), std::make_shared<const Json>(root), registry);
+}
+
+std::shared_ptr<const Template> Template::Load(std::string name, std::shared_ptr<const Json> document,
+                                               const Registry& registry) {
   std::shared_ptr<Template> result(new Template(std::move(name), document, registry));
   TemplateLoader(*result).Load(*document);
   return result;

@@ -22,10 +22,10 @@ namespace engine {
 
 class Template {
  public:
-  // Null (logged) when the text is not a JSON object.
-  static std::shared_ptr<const Template> Parse(std::string name, std::string_view jsonText,
+  // Null (logged) when the text is not a JSON object or nests deeper than kMaxJsonNesting.
+  [[nodiscard]] static std::shared_ptr<const Template> Parse(std::string name, std::string_view jsonText,
                                                const Registry& registry = Registry::Default());
-  static std::shared_ptr<const Template> FromJson(std::string name, const nlohmann::ordered_json& root,
+  [[nodiscard]] static std::shared_ptr<const Template> FromJson(std::string name, const nlohmann::ordered_json& root,
                                                   const Registry& registry = Registry::Default());
 
   const std::string& name() const { return mName; }
@@ -39,6 +39,8 @@ class Template {
 
  private:
   Template(std::string name, std::shared_ptr<const nlohmann::ordered_json> document, const Registry& registry);
+  static std::shared_ptr<const Template> Load(std::string name, std::shared_ptr<const nlohmann::ordered_json> document,
+                                              const Registry& registry);
 
   std::string mName;
   std::shared_ptr<const nlohmann::ordered_json> mDocument;  // field values point into it

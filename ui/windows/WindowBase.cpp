@@ -3,6 +3,7 @@
 #include "platform/object/GameObject.h"
 #include "core/resources/ResourceManager.h"
 #include "platform/assets/TemplateAsset.h"
+#include "platform/log/Debug.h"
 #include "platform/reflect/Instantiate.h"
 #include "platform/object/World.h"
 #include "ui/screen/UIUtility.h"
@@ -34,6 +35,10 @@ engine::GameObject* WindowBase::CreateUI(const std::string& uiName, const std::s
   auto asset = resources->CreateResource<engine::TemplateAsset>(uiName, groupName);
   if (!asset) return nullptr;
   engine::GameObject* copy = engine::Instantiate(asset->get());
+  if (!copy) {
+    engine::Debug::LogError("WindowBase: " + uiName + " was not made from its template");
+    return nullptr;
+  }
   copy->transform()->SetLocalPosition({0, 0, 0});
   copy->transform()->SetLocalRotation(engine::Quaternion::identity());
   return copy;

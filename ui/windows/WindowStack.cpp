@@ -95,6 +95,10 @@ engine::GameObject* WindowStack::Open(const std::string& windowName, const std::
     return nullptr;
   }
   engine::GameObject* copy = engine::Instantiate(asset->get(), gameObject());
+  if (!copy) {
+    engine::Debug::LogError("WindowStack: window " + windowName + " was not made from its template");
+    return nullptr;
+  }
   UIUtility::SetZero(copy);
   UIUtility::SetFullRectTransform(dynamic_cast<engine::RectTransform*>(copy->transform()));
   copy->SendMessage(kInitialByWindow);

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <list>
 #include <map>
 #include <unordered_map>
+
+#include "platform/log/Debug.h"
 
 namespace {
 
@@ -166,6 +170,39 @@ TEST(JsonMapperTest, IntegersAre64BitAndNarrowFieldsTakeTheLowBits) {
   EXPECT_EQ(read.value->lastLoginTime, INT64_MIN);
   EXPECT_EQ(read.value->bigCount, UINT64_MAX);
   EXPECT_EQ(read.value->stamina, 3.0f) << "an integer is a number too";
+}
+
+class ErrorLines final : public engine::ILogHandler {
+ public:
+  void LogFormat(engine::LogType type, std::string_view message) override {
+    if (type == engine::LogType::Error) lines.emplace_back(message);
+  }
+  std::vector<std::string> lines;
+};
+
+// JSON has no form for them: written as null they would fail the record's next load.
+TEST(JsonMapperTest, NumbersThatAreNotFiniteAreWrittenAsZeroWithAnErrorLine) {
+  auto errors = std::make_shared<ErrorLines>();
+  const auto previous = engine::Debug::GetLogHandler();
+  engine::Debug::SetLogHandler(errors);
+  Record record;
+  record.stamina = std::numeric_limits<float>::quiet_NaN();
+  record.ratio = -std::numeric_limits<double>::infinity();
+  JsonData tree = JsonData::NewObject();
+  tree["speeds"].Add(std::numeric_limits<double>::infinity());
+  record.extra = tree;
+  const std::string text = JsonMapper::ToJson(record);
+  engine::Debug::SetLogHandler(previous);
+
+  EXPECT_NE(text.find(R"("stamina":0,)"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"("ratio":0,)"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"("extra":{"speeds":[0]})"), std::string::npos) << text;
+  EXPECT_EQ(errors->lines, (std::vector<std::string>{"JSON number nan of member 'stamina' is not finite; written as 0",
+                                                     "JSON number -inf of member 'ratio' is not finite; written as 0",
+                                                     "JSON number inf of member 'speeds' is not finite; written as 0"}));
+  auto read = JsonMapper::ToObject<Record>(text);
+  ASSERT_TRUE(read.Ok()) << read.error;
+  EXPECT_EQ(read.value->stamina, 0.0f);
 }
 
 TEST(JsonMapperTest, WrongTypeIsAnErrorNamingThePath) {

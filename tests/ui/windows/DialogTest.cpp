@@ -128,7 +128,7 @@ TEST_F(DialogTest, TheStartSceneSetsTheGoldTitleOfThePopupManager) {
   auto scene = engine::Template::Parse(
       "Start", R"({"name": "Popups", "components": [{"type": "WindowPopupManager", "fields": {"GoldTitleTextId": 1203}}]})");
   ASSERT_NE(scene, nullptr);
-  engine::Instantiate(*scene);
+  ASSERT_NE(engine::Instantiate(*scene), nullptr);
   ASSERT_NE(vh::WindowPopupManager::GetSingleton(), nullptr);
   EXPECT_EQ(vh::WindowPopupManager::GetSingleton()->GoldTitleTextId, 1203);
   EXPECT_EQ(log.CountOfType(engine::LogType::Error), 0);
