@@ -1,6 +1,5 @@
 // vhtool art, run as the build runs it, on the packaged emoji font and clipart.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,34 +11,15 @@
 #include <stb_image.h>
 
 #include "platform/io/Files.h"
+#include "tests/support/ToolRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-  int exitCode;
-  std::string output;
-};
+using vhtest::ToolRun;
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-ToolRun Vhtool(const std::vector<std::string>& args) {
-  std::string command = Quoted(VHTOOL_PATH);
-  for (const auto& arg : args) command += " " + Quoted(arg);
-  command += " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, {}};
-  std::string output;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof(buffer), pipe)) output.append(buffer, n);
-  int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+ToolRun Vhtool(const std::vector<std::string>& args) { return vhtest::RunTool(VHTOOL_PATH, args); }
 
 struct Decoded {
   int width = 0;
