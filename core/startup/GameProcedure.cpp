@@ -126,7 +126,7 @@ engine::Task GameProcedure::LoadGlobalResources() {
     co_return;
   }
 
-  auto sceneHolder = scene->CreateGameObject(kGlobalResHelperName, kGlobalResGroup);
+  auto sceneHolder = scene->CreateSceneObject(kGlobalResHelperName, kGlobalResGroup);
   IGlobalScene::TemplateWait uiHolder;
   if (ResourceManager* resources = ResourceManager::GetSingleton())
     resources->CreateResourceAsync<engine::TemplateAsset>(kGlobalResHelperName, kUiGlobalBundle, uiHolder.ProgressCallback());

@@ -20,7 +20,7 @@ class IGlobalScene {
   // Ends when bundle group "scenes_global" is loaded; Error is set when the load failed.
   virtual WaitForProgressCallback<std::string> LoadGlobalScene() = 0;
   // The template name of bundle group "scenes_" + groupName; the caller instantiates it.
-  virtual TemplateWait CreateGameObject(const std::string& name, const std::string& groupName) = 0;
+  virtual TemplateWait CreateSceneObject(const std::string& name, const std::string& groupName) = 0;
   // Parent of the scene-side shared resource holder.
   virtual engine::GameObject* SceneManagerObject() = 0;
 };

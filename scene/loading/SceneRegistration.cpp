@@ -23,7 +23,7 @@ class SceneTargets final : public ISceneTargetFactory {
 }  // namespace
 
 void RegisterSceneComponents(engine::Registry& registry) {
-  registry.Register<SceneManager>("SceneManager", {});
+  registry.Register<SceneManager>("SceneManager", {engine::Field("SceneRoot", &SceneManager::SceneRoot)});
   static SceneTargets targets;
   ServiceProvider<ISceneTargetFactory>::Install([] { return static_cast<ISceneTargetFactory*>(&targets); });
   ServiceProvider<IGlobalScene>::Install([] { return static_cast<IGlobalScene*>(SceneManager::GetSingleton()); });

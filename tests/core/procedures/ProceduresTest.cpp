@@ -133,7 +133,7 @@ class FakeWindows final : public vh::ISwitchWindows, public vh::IStartupWindows 
 class FakeScene final : public vh::IGlobalScene {
  public:
   vh::WaitForProgressCallback<std::string> LoadGlobalScene() override { return FakeWindows::Loaded(sceneFails); }
-  TemplateWait CreateGameObject(const std::string& name, const std::string& group) override {
+  TemplateWait CreateSceneObject(const std::string& name, const std::string& group) override {
     asked.push_back(group + "/" + name);
     TemplateWait wait;
     if (holderFails) wait.ProgressCallback()->TouchError(vh::MakeAsyncError("no template"));
