@@ -1,6 +1,5 @@
 #pragma once
 // One line of a picture list: which picture to make, from where, at what size.
-#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>

@@ -16,10 +16,14 @@ namespace {
 constexpr int kAlphaChannel = 3;
 
 // Resizes a region of rows (stride bytes apart) to width x height; alpha-weighted, in sRGB.
-Picture Resize(const std::uint8_t* pixels, int width, int height, int stride, int toWidth, int toHeight) {
+std::variant<Picture, std::string> Resize(const std::uint8_t* pixels, int width, int height, int stride, int toWidth,
+                                          int toHeight) {
   Picture out(toWidth, toHeight);
-  stbir_resize_uint8_generic(pixels, width, height, stride, out.rgba.data(), toWidth, toHeight, out.stride(), 4,
-                             kAlphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_SRGB, nullptr);
+  if (!stbir_resize_uint8_generic(pixels, width, height, stride, out.rgba.data(), toWidth, toHeight, out.stride(), 4,
+                                  kAlphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_SRGB,
+                                  nullptr))
+    return "cannot scale " + std::to_string(width) + "x" + std::to_string(height) + " to " + std::to_string(toWidth) +
+           "x" + std::to_string(toHeight);
   return out;
 }
 
@@ -59,7 +63,7 @@ std::variant<Picture, std::string> Trim(const Picture& picture) {
   return out;
 }
 
-Picture FitPicture(const Picture& source, Fit fit, int width, int height) {
+std::variant<Picture, std::string> FitPicture(const Picture& source, Fit fit, int width, int height) {
   const double scaleX = static_cast<double>(width) / source.width;
   const double scaleY = static_cast<double>(height) / source.height;
   switch (fit) {
@@ -83,8 +87,10 @@ Picture FitPicture(const Picture& source, Fit fit, int width, int height) {
       break;
   }
   const double scale = std::min(scaleX, scaleY);
-  const Picture inner = Resize(source.rgba.data(), source.width, source.height, source.stride(),
-                               std::min(width, Scaled(source.width, scale)), std::min(height, Scaled(source.height, scale)));
+  auto scaled = Resize(source.rgba.data(), source.width, source.height, source.stride(),
+                       std::min(width, Scaled(source.width, scale)), std::min(height, Scaled(source.height, scale)));
+  if (std::holds_alternative<std::string>(scaled)) return scaled;
+  const Picture& inner = std::get<Picture>(scaled);
   Picture out(width, height);
   const int left = (width - inner.width) / 2;
   const int top = (height - inner.height) / 2;
@@ -99,7 +105,8 @@ std::string EncodePng(const Picture& picture) {
   auto append = [](void* context, void* data, int size) {
     static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
   };
-  stbi_write_png_to_func(append, &png, picture.width, picture.height, 4, picture.rgba.data(), picture.stride());
+  if (!stbi_write_png_to_func(append, &png, picture.width, picture.height, 4, picture.rgba.data(), picture.stride()))
+    return {};
   return png;
 }
 

@@ -44,6 +44,14 @@ std::variant<Picture, std::string> SourcePicture(const ArtEntry& entry, Sources&
   return sources.font->Glyph(entry.codepoint);
 }
 
+// The source, trimmed when asked, at the entry's size.
+std::variant<Picture, std::string> MakePicture(const ArtEntry& entry, Sources& sources) {
+  auto made = SourcePicture(entry, sources);
+  if (entry.trim && std::holds_alternative<Picture>(made)) made = Trim(std::get<Picture>(made));
+  if (std::holds_alternative<Picture>(made)) made = FitPicture(std::get<Picture>(made), entry.fit, entry.width, entry.height);
+  return made;
+}
+
 int Fail(const std::string& list, int line, const std::string& message) {
   std::fprintf(stderr, "%s:%d: %s\n", list.c_str(), line, message.c_str());
   return 1;
@@ -77,14 +85,12 @@ int Art(const vhtool::Args& all) {
     return 1;
   }
   for (const ArtEntry& entry : std::get<std::vector<ArtEntry>>(parsed)) {
-    auto made = SourcePicture(entry, sources);
+    auto made = MakePicture(entry, sources);
     if (auto* message = std::get_if<std::string>(&made)) return Fail(list, entry.line, entry.name + ": " + *message);
-    if (entry.trim) made = Trim(std::get<Picture>(made));
-    if (auto* message = std::get_if<std::string>(&made)) return Fail(list, entry.line, entry.name + ": " + *message);
-    const Picture picture = FitPicture(std::get<Picture>(made), entry.fit, entry.width, entry.height);
+    const std::string png = EncodePng(std::get<Picture>(made));
+    if (png.empty()) return Fail(list, entry.line, entry.name + ": cannot encode the PNG");
     const fs::path out = outDir / (entry.name + ".png");
-    if (!engine::files::WriteAtomic(out, EncodePng(picture)))
-      return Fail(list, entry.line, entry.name + ": cannot write " + out.string());
+    if (!engine::files::WriteAtomic(out, png)) return Fail(list, entry.line, entry.name + ": cannot write " + out.string());
   }
   return 0;
 }

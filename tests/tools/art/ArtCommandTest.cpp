@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <stb_image.h>
+#include <stb_image_write.h>
 
 #include "platform/io/Files.h"
 #include "tests/support/ToolRun.h"
@@ -121,6 +122,40 @@ TEST_F(ArtCommandTest, SizesByLongestSideStretchesAndTrims) {
   Decoded tight = Decode(Out() / "Tight.png");
   EXPECT_GT(tight.visibleInTopRow, 0);
   EXPECT_EQ(std::max(tight.width, tight.height), 64);
+}
+
+TEST_F(ArtCommandTest, ReadsClipartBelowAGivenRootAndKeepsItsColours) {
+  // A solid half-transparent orange stays that colour when scaled up: no darkened edges.
+  const std::vector<stbi_uc> pixels = {255, 128, 0, 128, 255, 128, 0, 128, 255, 128, 0, 128, 255, 128, 0, 128};
+  fs::create_directories(mFolder / "root" / "mine");
+  ASSERT_NE(stbi_write_png((mFolder / "root" / "mine" / "orange.png").c_str(), 2, 2, 4, pixels.data(), 8), 0);
+  const std::string list =
+      List("{\"name\": \"Orange\", \"source\": \"clipart:mine/orange.png\", \"size\": \"6x3\", \"fit\": \"stretch\"}\n");
+  ToolRun run = Vhtool({"art", "--clipart-root=" + (mFolder / "root").string(), list, Out().string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto png = engine::files::ReadAll(Out() / "Orange.png");
+  ASSERT_TRUE(png);
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* out = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png->data()), static_cast<int>(png->size()), &width,
+                                       &height, &channels, 4);
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(width, 6);
+  EXPECT_EQ(height, 3);
+  for (int i = 0; i < width * height; ++i) {
+    EXPECT_NEAR(out[i * 4 + 0], 255, 1) << i;
+    EXPECT_NEAR(out[i * 4 + 1], 128, 1) << i;
+    EXPECT_NEAR(out[i * 4 + 2], 0, 1) << i;
+    EXPECT_NEAR(out[i * 4 + 3], 128, 1) << i;
+  }
+  stbi_image_free(out);
+
+  // Nothing visible is left to trim.
+  const std::vector<stbi_uc> clear(16, 0);
+  ASSERT_NE(stbi_write_png((mFolder / "root" / "mine" / "clear.png").c_str(), 2, 2, 4, clear.data(), 8), 0);
+  const std::string empty = List("{\"name\": \"Clear\", \"source\": \"clipart:mine/clear.png\", \"size\": 8, \"trim\": true}\n");
+  ToolRun trimmed = Vhtool({"art", "--clipart-root=" + (mFolder / "root").string(), empty, Out().string()});
+  EXPECT_EQ(trimmed.exitCode, 1);
+  EXPECT_EQ(trimmed.output, empty + ":1: Clear: nothing to trim: the picture is transparent\n");
 }
 
 TEST_F(ArtCommandTest, APictureThatCannotBeMadeFailsNamingItsLine) {
