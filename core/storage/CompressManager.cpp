@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include "core/storage/BinaryReader.h"
+#include "core/storage/BinaryWriter.h"
+
 #include "platform/crypto/LzmaCodec.h"
 #include "platform/crypto/ZlibCodec.h"
 #include "platform/io/Files.h"
@@ -19,44 +22,47 @@ bool Report(CodecResult result, std::string_view codec) {
   return false;
 }
 
-void AppendLengthPrefix(std::string& out, std::size_t length) {
-  while (length >= 0x80) {
-    out.push_back(static_cast<char>((length & 0x7F) | 0x80));
-    length >>= 7;
-  }
-  out.push_back(static_cast<char>(length));
-}
+constexpr std::size_t kCopyBufferSize = 4096;
 
-// The length-prefixed string at the start of bytes; nothing when the prefix or the text is cut.
-std::optional<std::string> ReadLengthPrefixed(std::string_view bytes) {
-  std::uint64_t length = 0;
-  std::size_t at = 0;
-  for (int shift = 0;; shift += 7) {
-    if (at >= bytes.size() || shift > 28) return std::nullopt;
-    auto byte = static_cast<unsigned char>(bytes[at++]);
-    length |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
-    if ((byte & 0x80) == 0) break;
+CodecResult RunZlib(ZlibCodec::Format format, ZlibCodec::Direction direction, std::istream& source,
+                    std::ostream& destination) {
+  ZlibCodec codec(format, direction, destination);
+  if (!CompressManager::CopyStream(source, codec)) {
+    // The codec refused the bytes (its own failure), or the source could not be read.
+    return codec.Result() != CodecResult::Ok ? codec.Result() : CodecResult::StreamError;
   }
-  if (length > bytes.size() - at) return std::nullopt;
-  return std::string(bytes.substr(at, length));
+  return codec.Finish();
 }
 
 }  // namespace
 
+bool CompressManager::CopyStream(std::istream& source, std::ostream& destination) {
+  char buffer[kCopyBufferSize];
+  while (true) {
+    source.read(buffer, sizeof buffer);
+    std::streamsize got = source.gcount();
+    if (source.bad()) return false;
+    if (got == 0) return true;
+    if (!destination.write(buffer, got)) return false;
+  }
+}
+
 bool CompressManager::Compresszlib(std::istream& source, std::ostream& destination) {
-  return Report(ZlibCodec::Compress(ZlibCodec::Format::Zlib, source, destination), "Compresszlib");
+  return Report(RunZlib(ZlibCodec::Format::Zlib, ZlibCodec::Direction::Compress, source, destination), "Compresszlib");
 }
 
 bool CompressManager::Decompresszlib(std::istream& source, std::ostream& destination) {
-  return Report(ZlibCodec::Decompress(ZlibCodec::Format::Zlib, source, destination), "Decompresszlib");
+  return Report(RunZlib(ZlibCodec::Format::Zlib, ZlibCodec::Direction::Decompress, source, destination),
+                "Decompresszlib");
 }
 
 bool CompressManager::CompressGzip(std::istream& source, std::ostream& destination) {
-  return Report(ZlibCodec::Compress(ZlibCodec::Format::Gzip, source, destination), "CompressGzip");
+  return Report(RunZlib(ZlibCodec::Format::Gzip, ZlibCodec::Direction::Compress, source, destination), "CompressGzip");
 }
 
 bool CompressManager::DecompressGzip(std::istream& source, std::ostream& destination) {
-  return Report(ZlibCodec::Decompress(ZlibCodec::Format::Gzip, source, destination), "DecompressGzip");
+  return Report(RunZlib(ZlibCodec::Format::Gzip, ZlibCodec::Direction::Decompress, source, destination),
+                "DecompressGzip");
 }
 
 bool CompressManager::Compress7zip(std::istream& source, std::ostream& destination) {
@@ -84,18 +90,18 @@ bool CompressManager::DecompressString(std::string_view bytes, std::string& outT
 }
 
 bool CompressManager::CompressFile(std::string_view text, const std::filesystem::path& path, const Codec& codec) {
-  std::string prefixed;
-  AppendLengthPrefix(prefixed, text.size());
-  prefixed.append(text);
+  BinaryWriter prefixed;
+  prefixed.WriteString(text);
   std::string compressed;
-  return CompressString(prefixed, compressed, codec) && engine::files::WriteAtomic(path, compressed);
+  return CompressString(prefixed.Bytes(), compressed, codec) && engine::files::WriteAtomic(path, compressed);
 }
 
 bool CompressManager::DecompressFile(const std::filesystem::path& path, std::string& outText, const Codec& codec) {
   std::optional<std::string> bytes = engine::files::ReadAll(path);
   std::string expanded;
   if (!bytes || !DecompressString(*bytes, expanded, codec)) return false;
-  std::optional<std::string> text = ReadLengthPrefixed(expanded);
+  BinaryReader reader(expanded);
+  std::optional<std::string> text = reader.ReadString();
   if (!text) {
     engine::Debug::LogError("DecompressFile: cut length-prefixed text in " + path.string());
     return false;

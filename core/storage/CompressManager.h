@@ -23,6 +23,10 @@ class CompressManager {
   static bool Compress7zip(std::istream& source, std::ostream& destination);
   static bool Decompress7zip(std::istream& source, std::ostream& destination);
 
+  // Moves the source (from its position to its end) into the destination through a 4096-byte
+  // buffer; false when a read or a write failed.
+  static bool CopyStream(std::istream& source, std::ostream& destination);
+
   // The text's bare UTF-8 bytes through the codec.
   static bool CompressString(std::string_view text, std::string& outBytes, const Codec& codec);
   static bool DecompressString(std::string_view bytes, std::string& outText, const Codec& codec);

@@ -19,12 +19,13 @@ class IPersistent {
     if (!xml) return std::nullopt;
     return XmlValue<T>::FromXml(*xml);
   }
-  virtual std::int32_t LoadDataInt(const std::string& key) = 0;
-  virtual float LoadDataFloat(const std::string& key) = 0;
-  virtual std::uint32_t LoadDataUInt(const std::string& key) = 0;
+  // The typed loads: the type's default (0, 0.0, 0, false) when the key is absent or unreadable.
+  virtual std::int32_t LoadDataInt(const std::string& key) { return LoadData<std::int32_t>(key).value_or(0); }
+  virtual float LoadDataFloat(const std::string& key) { return LoadData<float>(key).value_or(0.0f); }
+  virtual std::uint32_t LoadDataUInt(const std::string& key) { return LoadData<std::uint32_t>(key).value_or(0u); }
   // Nothing (not an empty text) when the key is absent.
-  virtual std::optional<std::string> LoadDataString(const std::string& key) = 0;
-  virtual bool LoadDataBool(const std::string& key) = 0;
+  virtual std::optional<std::string> LoadDataString(const std::string& key) { return LoadData<std::string>(key); }
+  virtual bool LoadDataBool(const std::string& key) { return LoadData<bool>(key).value_or(false); }
 
   // Stores the value's XML text under the key. False when the store could not be written;
   // the change is kept in memory all the same.

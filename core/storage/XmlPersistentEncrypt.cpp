@@ -4,29 +4,40 @@
 #include <system_error>
 
 #include "core/storage/EncryptUtility.h"
-#include "platform/device/Application.h"
+#include "core/storage/StorePath.h"
 #include "platform/io/Files.h"
 #include "platform/log/Debug.h"
 
 namespace vh {
 
+namespace {
+constexpr std::string_view kStoreKind = "Settings store";
+}
+
 XmlPersistentEncrypt::XmlPersistentEncrypt(std::string_view fileName, std::string password)
-    : mPassword(std::move(password)),
-      mFilename(engine::Application::persistentDataPath() + "/" + std::string(fileName)) {
+    : mPassword(std::move(password)), mFilename(StorePath::InDataFolder(fileName, kStoreKind).value_or("")) {
   Open();
 }
 
 void XmlPersistentEncrypt::Open() {
-  std::error_code code;
-  if (!std::filesystem::exists(mFilename, code)) {
-    engine::files::WriteAtomic(mFilename, "");
+  if (mFilename.empty()) return;
+  engine::files::ReadResult read = engine::files::ReadFile(mFilename);
+  if (read.missing) {
+    if (!engine::files::WriteAtomic(mFilename, "")) engine::Debug::LogError("Settings store " + mFilename.string() + " not created");
     return;
   }
-  std::optional<std::string> bytes = engine::files::ReadAll(mFilename);
-  if (!bytes) return KeepAside("unreadable");
-  if (bytes->empty()) return;
+  if (!read.bytes) {
+    std::error_code code;
+    // A folder in the store's place is not a damaged store: it is reported and left alone.
+    if (std::filesystem::is_directory(mFilename, code)) {
+      engine::Debug::LogError(read.error + "; settings store starting empty");
+      return;
+    }
+    return KeepAside(read.error);
+  }
+  if (read.bytes->empty()) return;
   std::string error;
-  std::optional<XmlDictionary<std::string, std::string>> map = Decode(*bytes, mPassword, error);
+  std::optional<XmlDictionary<std::string, std::string>> map = Decode(*read.bytes, mPassword, error);
   if (!map) return KeepAside(error);
   mPersistentMap = std::move(*map);
 }
@@ -45,16 +56,18 @@ std::optional<XmlDictionary<std::string, std::string>> XmlPersistentEncrypt::Dec
 }
 
 void XmlPersistentEncrypt::KeepAside(const std::string& reason) {
-  std::filesystem::path aside = mFilename;
-  aside += kDamagedSuffix;
-  std::error_code code;
-  std::filesystem::rename(mFilename, aside, code);
+  std::string error;
+  std::optional<std::filesystem::path> aside = engine::files::MoveAside(mFilename, kDamagedSuffix, error);
   engine::Debug::LogError("Settings store " + mFilename.string() + " does not open (" + reason + "); " +
-                          (code ? "could not keep it aside: " + code.message() : "kept as " + aside.string()) +
+                          (aside ? "kept as " + aside->string() : "could not keep it aside: " + error) +
                           "; starting empty");
 }
 
 bool XmlPersistentEncrypt::FlushData() {
+  if (mFilename.empty()) {
+    engine::Debug::LogError("Settings store not saved: its file name was refused");
+    return false;
+  }
   std::istringstream plain(mPersistentMap.ToXmlText());
   std::ostringstream sealed;
   if (!EncryptUtility::SHA_Encrypt(plain, sealed, mPassword) || !engine::files::WriteAtomic(mFilename, sealed.view())) {
@@ -74,22 +87,6 @@ bool XmlPersistentEncrypt::SaveXml(const std::string& key, const std::string& xm
   mPersistentMap.insert_or_assign(key, xml);
   return FlushData();
 }
-
-std::int32_t XmlPersistentEncrypt::LoadDataInt(const std::string& key) {
-  return LoadData<std::int32_t>(key).value_or(0);
-}
-
-float XmlPersistentEncrypt::LoadDataFloat(const std::string& key) { return LoadData<float>(key).value_or(0.0f); }
-
-std::uint32_t XmlPersistentEncrypt::LoadDataUInt(const std::string& key) {
-  return LoadData<std::uint32_t>(key).value_or(0u);
-}
-
-std::optional<std::string> XmlPersistentEncrypt::LoadDataString(const std::string& key) {
-  return LoadData<std::string>(key);
-}
-
-bool XmlPersistentEncrypt::LoadDataBool(const std::string& key) { return LoadData<bool>(key).value_or(false); }
 
 bool XmlPersistentEncrypt::RemoveData(const std::string& key) {
   mPersistentMap.erase(key);

@@ -12,17 +12,15 @@ namespace vh {
 class XmlPersistentEncrypt : public IPersistent {
  public:
   // A store file that does not decipher, or whose text is not a valid map, is renamed with
-  // this suffix (logged) and the store opens empty, so the next write cannot destroy it.
+  // this suffix (then ".1", ".2", ... so no kept copy is replaced; logged) and the store opens
+  // empty, so the next write cannot destroy it.
   static constexpr std::string_view kDamagedSuffix = ".damaged";
 
-  // Opens (or creates) the file in the persistent data folder.
+  // Opens (or creates) the file in the persistent data folder. A name that would leave that
+  // folder ("/" or "..") is refused (logged): the store then lives in memory only and every
+  // write reports failure.
   XmlPersistentEncrypt(std::string_view fileName, std::string password);
 
-  std::int32_t LoadDataInt(const std::string& key) override;
-  float LoadDataFloat(const std::string& key) override;
-  std::uint32_t LoadDataUInt(const std::string& key) override;
-  std::optional<std::string> LoadDataString(const std::string& key) override;
-  bool LoadDataBool(const std::string& key) override;
   bool RemoveData(const std::string& key) override;
   bool HasData(const std::string& key) override;
   bool Clear() override;
@@ -44,7 +42,7 @@ class XmlPersistentEncrypt : public IPersistent {
 
   XmlDictionary<std::string, std::string> mPersistentMap;
   std::string mPassword;
-  std::filesystem::path mFilename;
+  std::filesystem::path mFilename;  // empty when the name was refused
 };
 
 }  // namespace vh

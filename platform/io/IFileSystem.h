@@ -10,7 +10,8 @@ namespace engine::files {
 class IFileSystem {
  public:
   virtual ~IFileSystem() = default;
-  // Creates or truncates the file for writing; a handle, or -1 (errno set).
+  // Creates a new file for writing, failing with EEXIST when the name is taken by anything
+  // (a file, a folder, a link); a handle, or -1 (errno set).
   virtual int CreateTemp(const std::filesystem::path& path) = 0;
   virtual bool Write(int handle, std::string_view data) = 0;
   virtual bool FlushSync(int handle) = 0;

@@ -9,7 +9,7 @@
 namespace engine::files {
 
 int PosixFileSystem::CreateTemp(const std::filesystem::path& path) {
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
 bool PosixFileSystem::Write(int handle, std::string_view data) {

@@ -78,3 +78,18 @@ TEST(CompressManager, LengthPrefixLongerThanTheTextIsRefused) {
 }
 
 }  // namespace
+
+TEST(CopyStream, MovesEverythingFromThePositionOnAndReportsAFailedWrite) {
+  std::string bytes(10000, 'x');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 251);
+  std::istringstream source(bytes);
+  source.seekg(3);
+  std::ostringstream destination;
+  EXPECT_TRUE(vh::CompressManager::CopyStream(source, destination));
+  EXPECT_EQ(destination.str(), bytes.substr(3));
+
+  std::istringstream again(bytes);
+  std::ostringstream refusing;
+  refusing.setstate(std::ios::badbit);
+  EXPECT_FALSE(vh::CompressManager::CopyStream(again, refusing));
+}

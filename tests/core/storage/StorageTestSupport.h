@@ -2,6 +2,7 @@
 // Shared pieces of the storage tests: a scratch folder, captured log lines, and a file system
 // that fails one step of an atomic write as a crash would.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -18,7 +19,8 @@ class ScratchFolder {
  public:
   ScratchFolder() {
     mPath = std::filesystem::temp_directory_path() /
-            ("vh_storage_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("vh_storage_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+             std::to_string(::getpid()));  // other runs of the suite may share the machine
     std::filesystem::remove_all(mPath);
     std::filesystem::create_directories(mPath);
   }

@@ -140,3 +140,47 @@ TEST_F(XmlPersistentEncryptTest, WriteInterruptedBeforeRenameKeepsTheOldStoreAnd
 }
 
 }  // namespace
+
+TEST_F(XmlPersistentEncryptTest, EachDamagedStoreIsKeptUnderItsOwnNumberedName) {
+  std::vector<std::string> damagedCopies;
+  for (const char* text : {"not xml", "<XmlDictionary><Item>", "still not xml"}) {
+    WriteSealedText(text);
+    damagedCopies.push_back(engine::files::ReadAll(StorePath()).value());
+    storagetest::ScopedLogCapture log;
+    XmlPersistentEncrypt store(kFile, kPassword);
+    ASSERT_TRUE(store.SaveData<std::int32_t>("k", 1));
+  }
+  EXPECT_EQ(engine::files::ReadAll(folder.Path() / "settings.dat.damaged"), damagedCopies[0]);
+  EXPECT_EQ(engine::files::ReadAll(folder.Path() / "settings.dat.damaged.1"), damagedCopies[1]);
+  EXPECT_EQ(engine::files::ReadAll(folder.Path() / "settings.dat.damaged.2"), damagedCopies[2]);
+}
+
+TEST_F(XmlPersistentEncryptTest, FolderInPlaceOfTheStoreIsAnErrorNamingItAndIsLeftAlone) {
+  std::filesystem::create_directories(StorePath() / "inside");
+  storagetest::ScopedLogCapture log;
+  XmlPersistentEncrypt store(kFile, kPassword);
+  EXPECT_TRUE(log.Log().Contains("Failed to read " + StorePath().string() + ": Is a directory"));
+  EXPECT_FALSE(store.SaveData<std::int32_t>("k", 1));
+  EXPECT_TRUE(std::filesystem::is_directory(StorePath() / "inside"));
+  EXPECT_FALSE(std::filesystem::exists(DamagedPath()));
+}
+
+TEST_F(XmlPersistentEncryptTest, FileNamesThatLeaveTheDataFolderAreRefused) {
+  std::filesystem::create_directories(folder.Path() / "data");
+  engine::Application::SetPersistentDataPath((folder.Path() / "data").string());
+  for (const char* name : {"../escaped.dat", "sub/store.dat", "..", ".", "", "/tmp/abs.dat", "a\\b"}) {
+    storagetest::ScopedLogCapture log;
+    XmlPersistentEncrypt store(name, kPassword);
+    EXPECT_TRUE(log.Log().Contains(std::string("Settings store file name \"") + name +
+                                   "\" refused: it must name a file directly inside the data folder"))
+        << name;
+    EXPECT_FALSE(store.SaveData<std::int32_t>("k", 1)) << name;
+    EXPECT_EQ(store.LoadDataInt("k"), 1) << name;  // kept in memory all the same
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "escaped.dat"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "data"));
+  // A name with dots inside it is an ordinary file name.
+  XmlPersistentEncrypt dotted("my..store.dat", kPassword);
+  EXPECT_TRUE(dotted.SaveData<std::int32_t>("k", 2));
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / "my..store.dat"));
+}

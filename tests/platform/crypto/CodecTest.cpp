@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <lzma.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/crypto/LzmaCodec.h"
@@ -24,18 +25,21 @@ struct CodecRun {
   std::string output;
 };
 
-CodecRun Compress(ZlibCodec::Format format, const std::string& input) {
-  std::istringstream in(input);
+// The input goes in in pieces of 1000 bytes, as a copying caller writes it.
+CodecRun RunZlib(ZlibCodec::Format format, ZlibCodec::Direction direction, const std::string& input) {
   std::ostringstream out;
-  CodecResult result = ZlibCodec::Compress(format, in, out);
+  ZlibCodec codec(format, direction, out);
+  for (std::size_t at = 0; at < input.size() && codec; at += 1000) codec.write(input.data() + at, static_cast<std::streamsize>(std::min<std::size_t>(1000, input.size() - at)));
+  CodecResult result = codec.Finish();
   return {result, out.str()};
 }
 
+CodecRun Compress(ZlibCodec::Format format, const std::string& input) {
+  return RunZlib(format, ZlibCodec::Direction::Compress, input);
+}
+
 CodecRun Decompress(ZlibCodec::Format format, const std::string& input) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  CodecResult result = ZlibCodec::Decompress(format, in, out);
-  return {result, out.str()};
+  return RunZlib(format, ZlibCodec::Direction::Decompress, input);
 }
 
 CodecRun LzmaCompress(const std::string& input) {
