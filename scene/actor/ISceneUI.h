@@ -42,4 +42,7 @@ class ISceneUI {
   virtual engine::GameObject* SetupButton() const = 0;
 };
 
+// The payload of "EventName_RequestCreateSceneUI": the HUD manager hands its HUD to it.
+using RequestSceneUICallback = std::function<void(ISceneUI*)>;
+
 }  // namespace vh

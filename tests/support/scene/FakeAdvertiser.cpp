@@ -1,0 +1,16 @@
+#include "tests/support/scene/FakeAdvertiser.h"
+
+namespace vhtest {
+
+bool FakeAdvertiser::ShowADByAdTicked(int adType, vh::AdvertisementManager::ShowAdCallback callback) {
+  requests.push_back(adType);
+  if (script == Script::Refuse) return false;
+  using State = vh::AdvertisementManager::ShowAdCallbackState;
+  if (!callback) return true;
+  callback(State::Open, "", "");
+  if (script == Script::Given) callback(State::Given, "", "");
+  callback(State::Close, "", "");
+  return true;
+}
+
+}  // namespace vhtest

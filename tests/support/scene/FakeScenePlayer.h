@@ -1,0 +1,42 @@
+#pragma once
+// The player seam of the scene core over plain fields: scene records kept here by name, hints,
+// tickets and rights set by the test, and gold bookings written as lines
+// ("gold:<scene>:<count>:<place>").
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scene/data/SceneData.h"
+#include "scene/services/IScenePlayer.h"
+
+namespace vhtest {
+
+class FakeScenePlayer : public vh::IScenePlayer {
+ public:
+  int hintFindout = 0;
+  int adTicket = 0;
+  bool infiniteAdTicket = false;
+  int doubleGold = 1;
+  int moonCount = 0;
+  int lastSceneId = 0;
+  std::vector<std::string> bookings;
+  std::map<std::string, std::unique_ptr<vh::SceneData>> scenes;
+
+  vh::SceneData* GetOrNewScene(const std::string& sceneName) override;
+  vh::SceneData* GetScene(const std::string& sceneName) override;
+  void SetLastSceneId(int id) override { lastSceneId = id; }
+  void SetLastNoramlSceneId(int) override {}
+  void SetLastMasterSceneId(int) override {}
+  void SetLastPlayerMakerSceneId(int) override {}
+  int GetPlayerMoonCount(vh::MoonSceneType) override { return moonCount; }
+  int HintFindout() override { return hintFindout; }
+  void AddHintFindout(int count) override { hintFindout += count; }
+  int AdTicket() override { return adTicket; }
+  bool InfiniteAdTicket() override { return infiniteAdTicket; }
+  int GetDoubleGold() override { return doubleGold; }
+  void SceneAddGold(const std::string& sceneName, int count, vh::ResChangeLocation place) override;
+  std::uint32_t AddExpDelay(const std::string&, std::uint32_t, vh::ResChangeLocation) override { return 0; }
+};
+
+}  // namespace vhtest
