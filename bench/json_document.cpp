@@ -1,5 +1,7 @@
-// Reading and writing a player-save-sized JSON document (about 300 KB): nested records, maps
-// of scene records and arrays. Goal: parsed and mapped into records within 6 ms.
+// Reading and writing a player-save-shaped JSON document: nested records, maps of scene records
+// and arrays. The argument is the number of scene records: 300 is a full save (about 300 KB),
+// 100, 1,000 and 10,000 show how the cost grows. Goal: the 300 KB save parsed and mapped into
+// records within 3 ms.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -86,7 +88,7 @@ struct PlayerRecord {
   }
 };
 
-PlayerRecord MakeRecord() {
+PlayerRecord MakeRecord(int scenes) {
   PlayerRecord record;
   record.appVersion = "2.4.1";
   record.nickname = "Hollow Walker";
@@ -94,7 +96,7 @@ PlayerRecord MakeRecord() {
   record.stamina = 37.25f;
   record.level = 42;
   record.lastLoginTime = 1767225600;
-  for (int scene = 0; scene < 300; ++scene) {
+  for (int scene = 0; scene < scenes; ++scene) {
     SceneRecord& data = record.sceneDataMap["Scene_" + std::to_string(1000 + scene)];
     data.sceneName = "Scene_" + std::to_string(1000 + scene);
     data.sceneId = 1000 + scene;
@@ -120,13 +122,19 @@ PlayerRecord MakeRecord() {
   return record;
 }
 
-const std::string& DocumentText() {
-  static const std::string text = engine::JsonMapper::ToJson(MakeRecord());
-  return text;
+const std::string& DocumentText(int scenes) {
+  static std::map<int, std::string> texts;
+  auto [it, added] = texts.try_emplace(scenes);
+  if (added) it->second = engine::JsonMapper::ToJson(MakeRecord(scenes));
+  return it->second;
 }
 
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(300)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond); }
+
+std::int64_t Scenes(const benchmark::State& state) { return state.range(0); }
+
 void BM_ParseDocument(benchmark::State& state) {
-  const std::string& text = DocumentText();
+  const std::string& text = DocumentText(static_cast<int>(Scenes(state)));
   for (auto _ : state) {
     auto parsed = engine::JsonData::Parse(text);
     benchmark::DoNotOptimize(parsed);
@@ -134,11 +142,11 @@ void BM_ParseDocument(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
   state.counters["kB"] = static_cast<double>(text.size()) / 1024;
 }
-BENCHMARK(BM_ParseDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseDocument)->Apply(Sizes);
 
-// The goal: parsed and mapped into records within 6 ms.
+// The goal: the 300-scene save parsed and mapped into records within 3 ms.
 void BM_ParseAndMapDocument(benchmark::State& state) {
-  const std::string& text = DocumentText();
+  const std::string& text = DocumentText(static_cast<int>(Scenes(state)));
   for (auto _ : state) {
     auto record = engine::JsonMapper::ToObject<PlayerRecord>(text);
     if (!record.Ok()) state.SkipWithError(record.error.c_str());
@@ -146,21 +154,21 @@ void BM_ParseAndMapDocument(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ParseAndMapDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAndMapDocument)->Apply(Sizes);
 
 void BM_SerialiseRecord(benchmark::State& state) {
-  PlayerRecord record = MakeRecord();
+  PlayerRecord record = MakeRecord(static_cast<int>(Scenes(state)));
   for (auto _ : state) {
     std::string text = engine::JsonMapper::ToJson(record);
     benchmark::DoNotOptimize(text);
   }
 }
-BENCHMARK(BM_SerialiseRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SerialiseRecord)->Apply(Sizes);
 
 void BM_SerialiseTree(benchmark::State& state) {
-  engine::JsonData tree = *engine::JsonData::Parse(DocumentText()).value;
+  engine::JsonData tree = *engine::JsonData::Parse(DocumentText(static_cast<int>(Scenes(state)))).value;
   for (auto _ : state) benchmark::DoNotOptimize(tree.ToJson(true));
 }
-BENCHMARK(BM_SerialiseTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SerialiseTree)->Apply(Sizes);
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Parsing the game's data tables into the table manager: about 2 MB of workbook tables, as
-// texts held in memory and as a "tables" bundle read through the resource manager.
+// texts held in memory and as a "tables" bundle read through the resource manager, from the
+// page cache (the file was just written) and from the disk (the file dropped from the cache
+// before each run, where the machine allows it). Target: loaded within 10 ms.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -102,13 +105,23 @@ void BM_ParseWithJsonReader(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseWithJsonReader)->Unit(benchmark::kMillisecond);
 
-void BM_LoadTablesBundle(benchmark::State& state) {
+// Asks the kernel to forget the file's cached pages, so the next read comes from the disk.
+bool DropFromPageCache(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  const bool dropped = ::fdatasync(fd) == 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+  ::close(fd);
+  return dropped;
+}
+
+void LoadTablesBundle(benchmark::State& state, bool coldCache) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::temp_directory_path() / ("vh_bench_tables_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   engine::BundleWriter writer;
   for (const auto& [name, text] : Tables()) writer.Add(name, engine::AssetType::Text, text);
-  writer.Write((folder / "tables").string());
+  const std::string bundlePath = (folder / "tables").string();
+  writer.Write(bundlePath);
   engine::Application::SetStreamingAssetsPath(folder.string());
   engine::Application::SetPersistentDataPath((folder / "persistent").string());
   const auto previous = engine::Debug::GetLogHandler();
@@ -116,6 +129,11 @@ void BM_LoadTablesBundle(benchmark::State& state) {
 
   engine::Runtime runtime(std::make_unique<engine::ManualClockSource>());
   for (auto _ : state) {
+    if (coldCache) {
+      state.PauseTiming();
+      if (!DropFromPageCache(bundlePath)) state.SkipWithError("the file cannot be dropped from the page cache here");
+      state.ResumeTiming();
+    }
     engine::GameObject* global = engine::GameObject::Create("Global");
     global->AddComponent<vh::ResourceManager>()->Initial();
     auto* tables = global->AddComponent<vh::TableManager>();
@@ -130,6 +148,12 @@ void BM_LoadTablesBundle(benchmark::State& state) {
   engine::Debug::SetLogHandler(previous);
   fs::remove_all(folder);
 }
-BENCHMARK(BM_LoadTablesBundle)->Unit(benchmark::kMillisecond);
+
+// The bundle file was written just before, so its pages are in the page cache.
+void BM_LoadTablesBundleWarmCache(benchmark::State& state) { LoadTablesBundle(state, false); }
+BENCHMARK(BM_LoadTablesBundleWarmCache)->Unit(benchmark::kMillisecond);
+
+void BM_LoadTablesBundleColdCache(benchmark::State& state) { LoadTablesBundle(state, true); }
+BENCHMARK(BM_LoadTablesBundleColdCache)->Unit(benchmark::kMillisecond);
 
 }  // namespace

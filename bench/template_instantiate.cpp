@@ -1,5 +1,11 @@
-// Instantiating a 2,000-object template with 6,000 components. Target: within 10 ms.
+// Templates of 100, 1,000, 2,000 and 10,000 objects with three components each, from their JSON
+// text: parsed alone, instantiated alone, and both together (what loading a window or scene
+// costs). Target: the 2,000-object template parsed and instantiated within 10 ms. A cost per
+// object that grows with the size shows as a rising time per object.
 #include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -48,24 +54,57 @@ nlohmann::ordered_json Object(const std::string& name, const std::string& linkPa
           {"children", ordered_json::array()}};
 }
 
-nlohmann::ordered_json BigTemplate() {
+// A root with groups of 50 leaves (the last group shorter), count objects in all.
+nlohmann::ordered_json BigTemplate(int objects) {
   auto root = Object("Root", "");
   int count = 1;
-  for (int g = 0; count < 2000; ++g) {
+  for (int g = 0; count < objects; ++g) {
     std::string group = "G" + std::to_string(g);
     auto node = Object(group, group);
     ++count;
-    for (int i = 0; i < 50 && count < 2000; ++i, ++count) node["children"].push_back(Object("L" + std::to_string(i), group));
+    for (int i = 0; i < 50 && count < objects; ++i, ++count)
+      node["children"].push_back(Object("L" + std::to_string(i), group));
     root["children"].push_back(std::move(node));
   }
   return root;
 }
 
+const std::string& TemplateText(int objects) {
+  static std::map<int, std::string> texts;
+  auto [it, added] = texts.try_emplace(objects);
+  if (added) it->second = BigTemplate(objects).dump();
+  return it->second;
+}
+
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond); }
+
+void Report(benchmark::State& state, std::size_t objects) {
+  state.counters["objects"] = static_cast<double>(objects);
+  state.counters["per_object"] = benchmark::Counter(static_cast<double>(objects),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TemplateText(static_cast<int>(state.range(0))).size()));
+}
+
+void BM_ParseTemplate(benchmark::State& state) {
+  engine::Registry registry;
+  Register(registry);
+  const std::string& text = TemplateText(static_cast<int>(state.range(0)));
+  std::size_t objects = 0;
+  for (auto _ : state) {
+    auto source = engine::Template::Parse("Big", text, registry);
+    objects = source->objectCount();
+    benchmark::DoNotOptimize(source);
+  }
+  Report(state, objects);
+}
+BENCHMARK(BM_ParseTemplate)->Apply(Sizes);
+
 void BM_InstantiateTemplate(benchmark::State& state) {
   engine::World world;
   engine::Registry registry;
   Register(registry);
-  auto source = engine::Template::FromJson("Big", BigTemplate(), registry);
+  auto source = engine::Template::Parse("Big", TemplateText(static_cast<int>(state.range(0))), registry);
   for (auto _ : state) {
     engine::GameObject* root = engine::Instantiate(*source);
     benchmark::DoNotOptimize(root);
@@ -73,15 +112,34 @@ void BM_InstantiateTemplate(benchmark::State& state) {
     world.DestroyImmediate(root);
     state.ResumeTiming();
   }
-  state.counters["objects"] = static_cast<double>(source->objectCount());
+  Report(state, source->objectCount());
 }
-BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstantiateTemplate)->Apply(Sizes);
+
+void BM_ParseAndInstantiateTemplate(benchmark::State& state) {
+  engine::World world;
+  engine::Registry registry;
+  Register(registry);
+  const std::string& text = TemplateText(static_cast<int>(state.range(0)));
+  std::size_t objects = 0;
+  for (auto _ : state) {
+    auto source = engine::Template::Parse("Big", text, registry);
+    engine::GameObject* root = engine::Instantiate(*source);
+    benchmark::DoNotOptimize(root);
+    objects = source->objectCount();
+    state.PauseTiming();
+    world.DestroyImmediate(root);
+    state.ResumeTiming();
+  }
+  Report(state, objects);
+}
+BENCHMARK(BM_ParseAndInstantiateTemplate)->Apply(Sizes);
 
 void BM_CopyLiveObject(benchmark::State& state) {
   engine::World world;
   engine::Registry registry;
   Register(registry);
-  auto source = engine::Template::FromJson("Big", BigTemplate(), registry);
+  auto source = engine::Template::Parse("Big", TemplateText(2000), registry);
   engine::GameObject* original = engine::Instantiate(*source);
   for (auto _ : state) {
     engine::GameObject* copy = engine::Instantiate(*original, nullptr, registry);

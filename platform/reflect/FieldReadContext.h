@@ -20,9 +20,18 @@ class FieldReadContext {
   // Whether a path names an object of the template being loaded.
   using PathCheck = std::function<bool(std::string_view path)>;
 
+  // Where a value was read, kept as parts: the text is made only for an error line.
+  struct Location {
+    std::string_view source;
+    std::string_view object;
+    std::string_view component;
+    std::vector<std::string> fields;
+    std::string Text() const;
+  };
+
   struct PendingRef {
     std::string path;
-    std::string where;
+    Location where;
     RefBinder bind;
   };
 
@@ -34,9 +43,9 @@ class FieldReadContext {
   // Names used in every error line: "Template 'Door', object 'Door/Knob', component 'Mover'"
   // (source is the first part, "Template 'Door'"). The texts must outlive the read.
   void SetLocation(std::string_view source, std::string_view objectPath, std::string_view componentName) {
-    mSource = source;
-    mObject = objectPath;
-    mComponent = componentName;
+    mLocation.source = source;
+    mLocation.object = objectPath;
+    mLocation.component = componentName;
   }
   void PushField(std::string_view name);
   void PopField();
@@ -58,10 +67,7 @@ class FieldReadContext {
  private:
   const Registry* mRegistry;
   IAssetResolver* mAssets;
-  std::string_view mSource;
-  std::string_view mObject;
-  std::string_view mComponent;
-  std::vector<std::string> mFieldStack;
+  Location mLocation;
   PathCheck mPathCheck;
   std::vector<PendingRef> mPending;
 };

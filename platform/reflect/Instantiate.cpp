@@ -1,5 +1,6 @@
 #include "platform/reflect/Instantiate.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,18 +14,6 @@
 
 namespace engine {
 namespace {
-
-GameObject* FindByPath(GameObject* root, std::string_view path) {
-  GameObject* node = root;
-  while (node && !path.empty()) {
-    auto slash = path.find('/');
-    std::string_view part = path.substr(0, slash);
-    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    if (part.empty() || part == ".") continue;
-    node = node->FindChild(part);
-  }
-  return node;
-}
 
 // The root is made inactive so that nothing wakes before the tree is complete.
 GameObject* MakeObject(std::string name, GameObject* parent, bool rect, bool isRoot, bool active) {
@@ -41,13 +30,16 @@ class TemplateBuilder {
 
   GameObject* Build(GameObject* parent) {
     const TemplateNode& top = mSource.root();
+    mBuilt.reserve(mSource.objectCount());
     GameObject* root = Build(top, parent, true);
     if (!root) return nullptr;
     for (auto& ref : mContext.TakePendingRefs()) {
-      GameObject* target = FindByPath(root, ref.path);
-      if (!target) Debug::LogError(ref.where + ": no object at path '" + ref.path + "'");
+      std::optional<std::size_t> number = mSource.paths().Find(ref.path);
+      GameObject* target = number && *number < mBuilt.size() ? mBuilt[*number] : nullptr;
+      if (!target) Debug::LogError(ref.where.Text() + ": no object at path '" + ref.path + "'");
       else if (!ref.bind(target))
-        Debug::LogError(ref.where + ": the object at path '" + ref.path + "' has no component of the referenced type");
+        Debug::LogError(ref.where.Text() + ": the object at path '" + ref.path +
+                        "' has no component of the referenced type");
     }
     if (top.active) root->SetActive(true);
     return root;
@@ -58,6 +50,7 @@ class TemplateBuilder {
     GameObject* object =
         MakeObject(isRoot ? node.name + std::string(kCloneSuffix) : node.name, parent, node.rect, isRoot, node.active);
     if (!object) return nullptr;
+    mBuilt.push_back(object);
     Transform* transform = object->transform();
     if (node.rect) {
       auto* rect = static_cast<RectTransform*>(transform);
@@ -88,6 +81,7 @@ class TemplateBuilder {
   const Template& mSource;
   std::string mLabel;
   FieldReadContext mContext;
+  std::vector<GameObject*> mBuilt;  // in the depth-first order the template numbers its objects
 };
 
 class LiveCopier {

@@ -41,7 +41,8 @@ class TemplateLoader {
   void Load(const Json& root) {
     ReadNode(root, mTemplate.mRoot, mTemplate.mName, "", 0);
     // References are checked once every object is known.
-    mContext.SetPathCheck([this](std::string_view path) { return FindNode(path) != nullptr; });
+    mTemplate.mPaths.Build(mTemplate.mRoot);
+    mContext.SetPathCheck([this](std::string_view path) { return mTemplate.mPaths.Find(path).has_value(); });
     ReadComponents(root, mTemplate.mRoot, 0);
   }
 
@@ -193,25 +194,6 @@ class TemplateLoader {
       }
     }
     out.components.push_back(std::move(component));
-  }
-
-  const TemplateNode* FindNode(std::string_view path) const {
-    const TemplateNode* node = &mTemplate.mRoot;
-    while (!path.empty()) {
-      auto slash = path.find('/');
-      std::string_view part = path.substr(0, slash);
-      path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-      if (part.empty() || part == ".") continue;
-      const TemplateNode* next = nullptr;
-      for (const auto& child : node->children)
-        if (child.name == part) {
-          next = &child;
-          break;
-        }
-      if (!next) return nullptr;
-      node = next;
-    }
-    return node;
   }
 
   Template& mTemplate;

@@ -17,6 +17,7 @@
 
 #include "platform/reflect/Registry.h"
 #include "platform/reflect/TemplateNode.h"
+#include "platform/reflect/TemplatePaths.h"
 
 namespace engine {
 
@@ -32,6 +33,8 @@ class Template {
   const TemplateNode& root() const { return mRoot; }
   const Registry& registry() const { return *mRegistry; }
   std::size_t objectCount() const { return mObjectCount; }
+  // Where references by path find their objects.
+  const TemplatePaths& paths() const { return mPaths; }
 
   Template(const Template&) = delete;
   Template& operator=(const Template&) = delete;
@@ -46,6 +49,7 @@ class Template {
   std::shared_ptr<const nlohmann::ordered_json> mDocument;  // field values point into it
   const Registry* mRegistry;
   TemplateNode mRoot;
+  TemplatePaths mPaths;
   std::size_t mObjectCount = 0;
 
   friend class TemplateLoader;
