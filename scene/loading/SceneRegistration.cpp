@@ -5,6 +5,7 @@
 #include "platform/reflect/Registry.h"
 #include "scene/catalogue/SceneManager.h"
 #include "scene/loading/MultiTarget.h"
+#include "scene/loading/SceneFailedLoadWindow.h"
 #include "scene/loading/SceneTarget.h"
 
 namespace vh {
@@ -23,7 +24,12 @@ class SceneTargets final : public ISceneTargetFactory {
 }  // namespace
 
 void RegisterSceneComponents(engine::Registry& registry) {
-  registry.Register<SceneManager>("SceneManager", {engine::Field("SceneRoot", &SceneManager::SceneRoot)});
+  using engine::Field;
+  registry.Register<SceneManager>("SceneManager", {Field("SceneRoot", &SceneManager::SceneRoot)});
+  registry.Register<SceneFailedLoadWindow>(
+      SceneFailedLoadWindow::kWindowName,
+      {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("IsHUD", &WindowBase::IsHUD),
+       Field("Background", &SceneFailedLoadWindow::Background)});
   static SceneTargets targets;
   ServiceProvider<ISceneTargetFactory>::Install([] { return static_cast<ISceneTargetFactory*>(&targets); });
   ServiceProvider<IGlobalScene>::Install([] { return static_cast<IGlobalScene*>(SceneManager::GetSingleton()); });

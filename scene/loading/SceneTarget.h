@@ -1,26 +1,16 @@
 #pragma once
-// The switch target of one scene. The scene runtime is not built yet: the target only reports
-// the scene it was asked for.
-#include "core/switch/ISwitchTarget.h"
+// The switch target of one scene of the catalogue.
+#include "scene/loading/SceneTargetBase.h"
 
 namespace vh {
 
-inline constexpr const char* kSceneNotFoundLog = "Not found sceneId: ";
-
-class SceneTarget final : public ISwitchTarget {
+class SceneTarget final : public SceneTargetBase {
  public:
-  explicit SceneTarget(int targetSceneId) : mTargetSceneId(targetSceneId) {}
+  explicit SceneTarget(int targetSceneId) : SceneTargetBase(targetSceneId) {}
 
+  // Records the last scene ids by the main scene's page, takes the scene's record and starts
+  // the load; goes on at once.
   WaitReturn Preload() override;
-  WaitReturn Postload() override { return WaitReturn::Continue; }
-  void Release() override {}
-  TargetType Type() const override { return TargetType::None; }
-  void SetParam(const SwitchParams&) override {}
-
-  int TargetSceneId() const { return mTargetSceneId; }
-
- private:
-  int mTargetSceneId;
 };
 
 }  // namespace vh
