@@ -23,7 +23,9 @@
 #include "platform/reflect/Template.h"
 #include "platform/ui/UiRegistration.h"
 #include "player/data/PlayerRegistration.h"
+#include "scene/actor/ActorRegistration.h"
 #include "scene/loading/SceneRegistration.h"
+#include "scene/root/RootRegistration.h"
 #include "selection/achievement/AchievementRegistration.h"
 #include "selection/ghost/GhostRegistration.h"
 #include "shell/auth/AuthRegistration.h"
@@ -80,6 +82,8 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterUiStartupComponents(registry);
   RegisterUiActivityComponents(registry);
   RegisterSceneComponents(registry);
+  RegisterSceneActorComponents(registry);
+  RegisterSceneRootComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
