@@ -20,6 +20,9 @@ function(vh_module)
     target_link_libraries(${name} INTERFACE ${M_DEPS})
   endif()
   set_property(GLOBAL APPEND PROPERTY VH_MODULES_${top} ${name})
+  # For the include check: the module, its folder and its declared deps.
+  string(REPLACE ";" "," deps "${M_DEPS}")
+  set_property(GLOBAL APPEND PROPERTY VH_MODULE_GRAPH "${name}|${top}/${mod}|${deps}")
 endfunction()
 
 # vh_top_folder(top): adds every module folder of a top folder and the top library.
@@ -49,5 +52,29 @@ function(vh_test)
   add_executable(${T_NAME} ${srcs})
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gmock_main)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "VH_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  vh_test_properties(${T_NAME})
+endfunction()
+
+# Suites that run work on other threads; the thread-sanitizer build runs these (label "threads",
+# built by the target thread_suites).
+add_custom_target(thread_suites)
+set(VH_THREAD_SUITES test_core_time test_core_events test_core_net test_core_resources test_core_log
+    test_core_storage test_platform_net test_platform_log test_ui_servicewindows test_fault_tables
+    CACHE INTERNAL "")
+
+# vh_test_properties(test): what every test gets. Its own temporary folder in the build tree, so
+# that build trees and parallel runs never share files; under CI=true a skipped test fails.
+function(vh_test_properties name)
+  set(tmp "${PROJECT_BINARY_DIR}/test-tmp/${name}")
+  file(MAKE_DIRECTORY "${tmp}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "VH_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;TMPDIR=${tmp}")
+  if(name IN_LIST VH_THREAD_SUITES)
+    set_tests_properties(${name} PROPERTIES LABELS threads)
+    if(TARGET ${name})
+      add_dependencies(thread_suites ${name})
+    endif()
+  endif()
+  if(VH_CI)
+    set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  endif()
 endfunction()

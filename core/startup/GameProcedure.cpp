@@ -3,7 +3,7 @@
 #include "core/async/WaitForMultiObjects.h"
 #include "core/events/GameFollow.h"
 #include "core/resources/ResourceManager.h"
-#include "core/startup/GameConstValues.h"
+#include "core/base/GameConstValues.h"
 #include "core/startup/IGlobalScene.h"
 #include "core/startup/IStartupWindows.h"
 #include "core/startup/StartupFollows.h"

@@ -1,6 +1,6 @@
 #include "core/switch/LogoutTarget.h"
 
-#include "core/startup/GameConstValues.h"
+#include "core/base/GameConstValues.h"
 #include "core/switch/IAuthSteps.h"
 #include "core/switch/ISwitchPlayer.h"
 #include "core/switch/ISwitchWindows.h"

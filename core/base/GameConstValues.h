@@ -1,4 +1,5 @@
 #pragma once
+// Window and marker names that start-up, the loading switch and the shell all refer to.
 #include <string_view>
 
 namespace vh::GameConstValues {
