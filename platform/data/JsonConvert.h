@@ -186,9 +186,9 @@ struct JsonConvert<T> {
     JsonData object = JsonData::NewObject();
     for (const auto& [key, value] : map) {
       if constexpr (std::same_as<Key, std::string>) {
-        object.Set(key, JsonConvert<Mapped>::Write(value));
+        object.AddMember(key, JsonConvert<Mapped>::Write(value));
       } else {
-        object.Set(std::to_string(key), JsonConvert<Mapped>::Write(value));
+        object.AddMember(std::to_string(key), JsonConvert<Mapped>::Write(value));
       }
     }
     return object;

@@ -126,6 +126,10 @@ JsonData& JsonData::Set(std::string_view key, JsonData value) {
     *found = std::move(value);
     return *found;
   }
+  return AddMember(key, std::move(value));
+}
+
+JsonData& JsonData::AddMember(std::string_view key, JsonData value) {
   Object& object = MakeObject();
   object.push_back({std::string(key), std::make_unique<JsonData>(std::move(value))});
   object.back().value->mParent = this;

@@ -74,6 +74,9 @@ class JsonData {
   bool ContainsKey(std::string_view key) const { return Find(key) != nullptr; }
   // Sets the member, replacing an existing one in place.
   JsonData& Set(std::string_view key, JsonData value);
+  // Appends a member without looking for one of the same key: for writers whose keys are
+  // unique already (map keys, record members), where Set would search every member.
+  JsonData& AddMember(std::string_view key, JsonData value);
   bool Remove(std::string_view key);
 
   // Members of an object or elements of an array.

@@ -5,6 +5,7 @@
 #include "platform/reflect/Registry.h"
 #include "player/data/BagManager.h"
 #include "player/data/Myself.h"
+#include "player/show/UserDataManager.h"
 #include "ui/activity/IActivityPlayer.h"
 
 namespace vh {
@@ -36,6 +37,7 @@ class ActivityPlayer final : public IActivityPlayer {
 void RegisterPlayerComponents(engine::Registry& registry) {
   registry.Register<Myself>("Myself", {});
   registry.Register<BagManager>("BagManager");
+  registry.Register<UserDataManager>("UserDataManager");
   static SwitchPlayer player;
   ServiceProvider<ISwitchPlayer>::Install([] { return static_cast<ISwitchPlayer*>(&player); });
   static ActivityPlayer activityPlayer;
