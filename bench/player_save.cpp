@@ -24,18 +24,31 @@ class QuietLog final : public engine::ILogHandler {
   void LogFormat(engine::LogType, std::string_view) override {}
 };
 
-// A long-played record: hundreds of items, ghosts and home marks.
+// A long-played record: hundreds of scenes with their finds, items, ghosts and home marks.
 std::unique_ptr<vh::PlayerData> LongPlayedRecord() {
   auto record = std::make_unique<vh::PlayerData>();
   record->nickname = "Bench Player";
   record->gold = 123456;
   record->stamina = 17.25f;
   record->level = 42;
-  for (std::uint32_t id = 0; id < 3000; ++id) record->itemMap[20000 + id * 7] = static_cast<std::int32_t>(id % 97);
-  for (int ghost = 1; ghost <= 1500; ++ghost) record->ghostData[std::to_string(ghost)] = ghost % 120;
-  for (int block = 0; block < 60; ++block) {
+  for (int scene = 0; scene < 300; ++scene) {
+    std::string name = "scene_" + std::to_string(scene);
+    vh::SceneData& data = record->sceneDataMap[name];
+    data.sceneName = name;
+    for (int key = 0; key < 8; ++key) data.keyState["actor_" + std::to_string(key)].beFound = key % 3 != 0;
+    data.moonLevel = scene % 4;
+    data.lastFinishTime = 1798761600 + scene;
+    data.enter = 12;
+    data.success = 7;
+    data.minTime = 95;
+    data.averageTime = 131.25f;
+    data.totalTime = 918;
+  }
+  for (std::uint32_t id = 0; id < 800; ++id) record->itemMap[20000 + id * 7] = static_cast<std::int32_t>(id % 97);
+  for (int ghost = 1; ghost <= 400; ++ghost) record->ghostData[std::to_string(ghost)] = ghost % 120;
+  for (int block = 0; block < 20; ++block) {
     vh::HomeBlockData& data = record->homeBlockMap["home_block_" + std::to_string(block)];
-    for (int mark = 0; mark < 40; ++mark) {
+    for (int mark = 0; mark < 20; ++mark) {
       vh::HomeMarkData& m = data.markMap["mark_" + std::to_string(mark)];
       m.uintVal1 = static_cast<std::uint32_t>(block * 1000 + mark);
       m.uintVal2 = 1798761600u + static_cast<std::uint32_t>(mark);
@@ -46,9 +59,9 @@ std::unique_ptr<vh::PlayerData> LongPlayedRecord() {
 
 std::unique_ptr<engine::JsonData> LongPlayedAchievements() {
   auto tree = std::make_unique<engine::JsonData>(engine::JsonData::NewObject());
-  for (int counter = 0; counter < 2500; ++counter) tree->Set("counter_" + std::to_string(counter), std::to_string(counter * 13));
+  for (int counter = 0; counter < 1500; ++counter) tree->Set("counter_" + std::to_string(counter), std::to_string(counter * 13));
   engine::JsonData& record = (*tree)["AchievementPlayRecord"];
-  for (int id = 0; id < 1500; ++id) record.Set(std::to_string(100000 + id), id % 3);
+  for (int id = 0; id < 1000; ++id) record.Set(std::to_string(100000 + id), id % 3);
   return tree;
 }
 

@@ -5,7 +5,7 @@
 #include "core/config/TableManager.h"
 #include "platform/data/JsonData.h"
 #include "platform/log/Debug.h"
-#include "player/data/Myself.h"
+#include "player/data/CurrentPlayer.h"
 #include "player/data/PlayerData.h"
 #include "player/data/PlayerText.h"
 #include "ui/screen/UIUtility.h"
@@ -61,13 +61,8 @@ std::shared_ptr<const engine::Sprite> BagManager::GetItemTypeIconById(std::uint3
   return sprite;
 }
 
-PlayerData* BagManager::Record() {
-  Myself* myself = Myself::GetSingleton();
-  return myself ? myself->Player().PlayerData() : nullptr;
-}
-
 std::int32_t BagManager::GetItemCount(std::uint32_t id) const {
-  const PlayerData* record = Record();
+  const PlayerData* record = CurrentRecord();
   if (!record) return 0;
   switch (id) {
     case FixedItemId_Gold: return static_cast<std::int32_t>(record->gold);
@@ -81,7 +76,7 @@ std::int32_t BagManager::GetItemCount(std::uint32_t id) const {
 }
 
 bool BagManager::AddItem(std::uint32_t id, std::int32_t count) {
-  PlayerData* record = Record();
+  PlayerData* record = CurrentRecord();
   if (!record) {
     engine::Debug::LogError("No player record to add item " + std::to_string(id) + " to.");
     return false;
@@ -128,7 +123,7 @@ bool BagManager::AddCounted(PlayerData& record, std::uint32_t id, std::int32_t c
 BagState BagManager::GetItemState(std::uint32_t id) const {
   const BagTemplateItem* item = GetItem(id);
   if (!item || item->Unique != 1) return BagState::NotExist;
-  const PlayerData* record = Record();
+  const PlayerData* record = CurrentRecord();
   std::int32_t stored = GetItemRawData(id);
   if (stored != 0) return stored >= 1 && stored <= 3 ? static_cast<BagState>(stored) : BagState::NoAdUnlock;
   auto initial = static_cast<BagState>(item->UniqueData);
@@ -142,7 +137,7 @@ bool BagManager::SetItemState(std::uint32_t id, BagState state) {
     engine::Debug::LogError(playertext::kItemNotUnique + std::to_string(id));
     return false;
   }
-  PlayerData* record = Record();
+  PlayerData* record = CurrentRecord();
   if (!record) return false;
   auto found = record->itemMap.find(id);
   if (static_cast<std::int32_t>(state) == item->UniqueData) {
@@ -161,14 +156,14 @@ bool BagManager::SetItemState(std::uint32_t id, BagState state) {
 }
 
 std::int32_t BagManager::GetItemRawData(std::uint32_t id) const {
-  const PlayerData* record = Record();
+  const PlayerData* record = CurrentRecord();
   if (!record) return 0;
   auto found = record->itemMap.find(id);
   return found == record->itemMap.end() ? 0 : found->second;
 }
 
 bool BagManager::SetItemRawData(std::uint32_t id, std::int32_t value) {
-  PlayerData* record = Record();
+  PlayerData* record = CurrentRecord();
   if (!GetItem(id) || !record) return false;
   record->itemMap[id] = value;
   record->Dirty();

@@ -50,8 +50,6 @@ class BagManager : public Singleton<BagManager>, public IManagerBase {
  private:
   void AddItem(const BagTemplateItem& item);
   bool AddCounted(PlayerData& record, std::uint32_t id, std::int32_t count);
-  // The current player's record; null before one is loaded.
-  static PlayerData* Record();
 
   std::map<std::uint32_t, BagTemplateItem> mItems;
   std::map<ItemType, std::vector<const BagTemplateItem*>> mItemsByType;

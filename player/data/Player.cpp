@@ -2,6 +2,9 @@
 
 #include <system_error>
 
+#include <charconv>
+
+#include "core/config/GameSetting.h"
 #include "core/events/GameFollow.h"
 #include "core/startup/GlobalObjects.h"
 #include "core/storage/StringEncryptFile.h"
@@ -11,6 +14,8 @@
 #include "player/data/PlayerDataText.h"
 #include "player/data/PlayerLevelTable.h"
 #include "player/data/PlayerText.h"
+#include "scene/catalogue/SceneManager.h"
+#include "scene/services/GhostCheck.h"
 
 namespace vh {
 namespace {
@@ -109,7 +114,25 @@ bool Player::ChangeGold(std::string_view sceneName, std::int32_t count, ResChang
   return true;
 }
 
-bool Player::AddGold(std::int32_t count, ResChangeLocation place) { return ChangeGold({}, count, place); }
+bool Player::AddGold(std::int32_t count, ResChangeLocation place) {
+  if (!ChangeGold({}, count, place)) return false;
+  if (count >= 0) CheckGoldGhost(count);
+  return true;
+}
+
+void Player::CheckGoldGhost(std::int32_t count) {
+  const GameSetting* setting = GameSetting::GetSingleton();
+  if (!setting || setting->GhostGoldFree().size() < 2) return;
+  const std::string& ghostId = setting->GhostGoldFree()[0];
+  const std::string& threshold = setting->GhostGoldFree()[1];
+  int sheetValue = 0;
+  auto [end, error] = std::from_chars(threshold.data(), threshold.data() + threshold.size(), sheetValue);
+  if (error != std::errc() || end != threshold.data() + threshold.size()) {
+    engine::Debug::LogError("GhostGoldFree threshold is not a number: " + threshold);
+    return;
+  }
+  GhostCheck::OnCheckCountIsEnough(count, sheetValue, ghostId);
+}
 
 void Player::SceneAddGold(std::string_view sceneName, std::int32_t count, ResChangeLocation place) {
   static_cast<void>(ChangeGold(sceneName, count, place));
@@ -157,6 +180,13 @@ std::uint32_t Player::GetTotalExpOnLevel(std::uint32_t level) {
 
 std::uint32_t Player::GetTotalExpOnCurrentLevel() const {
   return mPlayerData ? GetTotalExpOnLevel(mPlayerData->level) : 0;
+}
+
+bool Player::FirstSceneIsNotCompleted() const {
+  SceneManager* scenes = SceneManager::GetSingleton();
+  if (!scenes || scenes->SceneInfos().empty() || !mPlayerData) return true;
+  const SceneData* first = mPlayerData->GetScene(scenes->SceneInfos().front()->SceneName());
+  return !first || first->success == 0;
 }
 
 bool Player::IsAchievementFinished(std::int32_t templateId) const {

@@ -60,10 +60,14 @@ class Player {
   static std::uint32_t GetTotalExpOnLevel(std::uint32_t level);
   std::uint32_t GetTotalExpOnCurrentLevel() const;
   bool IsAchievementFinished(std::int32_t templateId) const;
+  // The first catalogue row has no record or one never completed: a new player.
+  bool FirstSceneIsNotCompleted() const;
 
  private:
   // Gold change shared by AddGold and SceneAddGold; the Dec event is raised before the check.
   bool ChangeGold(std::string_view sceneName, std::int32_t count, ResChangeLocation place);
+  // The gold ghost is found by a single gain that reaches its threshold.
+  static void CheckGoldGhost(std::int32_t count);
   // Levels from the new one down to the first gained: whether one of them has an award.
   bool GainedLevelHasAward(std::uint32_t gained) const;
 

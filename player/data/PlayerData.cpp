@@ -22,6 +22,7 @@ std::int32_t PlayerData::StaminaByInt() const {
 
 void PlayerData::InitialDirtyData(DirtyData* parent) {
   DirtyData::InitialDirtyData(parent);
+  for (auto& [name, scene] : sceneDataMap) scene.InitialDirtyData(this);
   for (auto& [name, block] : homeBlockMap) block.InitialDirtyData(this);
 }
 
@@ -42,11 +43,22 @@ void PlayerData::InitialPlayerData() {
   // Missing maps read as empty ones, so step 1 has nothing left to do.
   InitialDirtyData(nullptr);
   InitDataVersion();
+  JoinSceneRows();
   lastLoginTime = DateTimeUtil::GetTimeStamp();
   engine::Debug::Log(playertext::kLastLoginTime + std::to_string(lastLoginTime));
   if (level == 0) {
     level = 1;
     Dirty();
+  }
+  if (level == 1 && exp == 0) {
+    // A player from before levels: experience for the moons already earned.
+    std::uint32_t earned = 0;
+    for (auto& [name, scene] : sceneDataMap) {
+      if (const auto& row = scene.SceneInfo())
+        earned += static_cast<std::uint32_t>(scene.GetMoonLevel()) * static_cast<std::uint32_t>(row->ExpAward);
+    }
+    AddExp(earned);
+    engine::Debug::Log(playertext::kOldPlayerLevel + std::to_string(level) + "lvl " + std::to_string(exp) + "exp");
   }
 }
 

@@ -11,6 +11,8 @@
 #include "platform/data/JsonMembers.h"
 #include "player/data/AvatarIconData.h"
 #include "player/data/HomeBlockData.h"
+#include "scene/data/MoonSceneType.h"
+#include "scene/data/SceneData.h"
 
 namespace vh {
 
@@ -27,6 +29,9 @@ class PlayerData : public DirtyData {
   std::int32_t hintFindout = 0;
   std::uint32_t level = 1;
   std::uint32_t exp = 0;
+  std::map<std::string, SceneData> sceneDataMap;
+  // Records of scenes whose family keeps no saved record; never written.
+  std::map<std::string, SceneData> sceneDataNoDiskMap;
   std::map<std::uint32_t, std::int32_t> itemMap;
   std::map<std::string, std::int32_t> ghostData;
   std::map<std::string, HomeBlockData> homeBlockMap;
@@ -102,6 +107,39 @@ class PlayerData : public DirtyData {
   std::string GetNickname() const;
   void SetNickname(const std::string& name);
 
+  // Scene progress queries and locks.
+  enum class SceneLockType : std::int32_t {
+    Error = 0,
+    Unlock = 1,
+    MoonLock = 2,
+    PreSceneLock = 4,
+    CircleLock = 8,
+    AdLock = 9,
+  };
+  // The value of the weekly time queries when there is no result (lower is better there).
+  static constexpr std::uint32_t RankMaxValue = 100000000;
+  static constexpr std::int64_t kWeekSeconds = 604800;
+
+  SceneData* GetScene(const std::string& sceneName);
+  // The record of the scene, made (linked, with its row, unmarked) when missing; null when the
+  // catalogue has no row of that name.
+  SceneData* GetOrNewScene(const std::string& sceneName);
+  std::int32_t GetPlayerMoonCount(MoonSceneType type);
+  std::int32_t GetSheetMoonCount(MoonSceneType type) const;
+  std::int32_t GetTotalStarCount();
+  bool OpenMaster();
+  SceneLockType SceneIsLock(const std::string& sceneName);
+  std::uint32_t GetSurvivalRankWeekLevel(std::int64_t refreshTime);
+  std::uint32_t GetAdventureRankWeekLevel(std::int64_t refreshTime);
+  std::uint32_t GetPassThroughRankWeekLevelRaw(std::int64_t refreshTime);
+  std::uint32_t GetVolumeRankWeekLevelRaw(std::int64_t refreshTime);
+  std::uint32_t GetEndlessRankWeekLevel(std::int64_t refreshTime, const std::string& sceneName);
+  std::uint32_t GetGarbageRankWeekLevel(std::int64_t refreshTime);
+  float GetPassThroughRankWeekLevel(std::int64_t refreshTime);
+  float GetVolumeRankWeekLevel(std::int64_t refreshTime);
+  // Milliseconds as seconds, in single precision.
+  static float UInt2Float(std::uint32_t millis) { return static_cast<float>(millis) * 0.001f; }
+
   // Last scenes.
   void SetLastSceneId(std::int32_t id);
   void SetLastNoramlSceneId(std::int32_t id);
@@ -145,6 +183,8 @@ class PlayerData : public DirtyData {
                       engine::JsonField("hintFindout", &P::hintFindout),
                       engine::JsonField("level", &P::level),
                       engine::JsonField("exp", &P::exp),
+                      engine::JsonField("sceneDataMap", &P::sceneDataMap),
+                      engine::JsonField("sceneDataNoDiskMap", &P::sceneDataNoDiskMap, engine::JsonSkip),
                       engine::JsonField("itemMap", &P::itemMap),
                       engine::JsonField("ghostData", &P::ghostData),
                       engine::JsonField("homeBlockMap", &P::homeBlockMap),
@@ -179,6 +219,10 @@ class PlayerData : public DirtyData {
   }
 
  private:
+  // totalTime of the named record when it was finished after refreshTime − one week.
+  std::uint32_t WeekResult(const std::string& sceneName, std::int64_t refreshTime, std::uint32_t noResult);
+  // Drops saved records of scenes that left the catalogue or keep no saved record.
+  void JoinSceneRows();
   AvatarIconData& ParsedIcon();
   void WriteIcon();
 

@@ -4,7 +4,9 @@
 #include "core/switch/ServiceProvider.h"
 #include "platform/reflect/Registry.h"
 #include "player/data/BagManager.h"
+#include "player/data/CurrentPlayer.h"
 #include "player/data/Myself.h"
+#include "player/data/CurrentScenePlayer.h"
 #include "player/show/UserDataManager.h"
 #include "ui/activity/IActivityPlayer.h"
 
@@ -14,8 +16,7 @@ namespace {
 class SwitchPlayer final : public ISwitchPlayer {
  public:
   std::optional<int> LastSceneId() override {
-    Myself* myself = Myself::GetSingleton();
-    PlayerData* data = myself ? myself->Player().PlayerData() : nullptr;
+    PlayerData* data = CurrentRecord();
     return data ? std::optional<int>(data->lastSceneId) : std::nullopt;
   }
   void SetOnline(bool online) override {
@@ -26,8 +27,7 @@ class SwitchPlayer final : public ISwitchPlayer {
 class ActivityPlayer final : public IActivityPlayer {
  public:
   std::optional<std::uint32_t> Level() override {
-    Myself* myself = Myself::GetSingleton();
-    PlayerData* data = myself ? myself->Player().PlayerData() : nullptr;
+    PlayerData* data = CurrentRecord();
     return data ? std::optional<std::uint32_t>(data->level) : std::nullopt;
   }
 };
@@ -42,6 +42,8 @@ void RegisterPlayerComponents(engine::Registry& registry) {
   ServiceProvider<ISwitchPlayer>::Install([] { return static_cast<ISwitchPlayer*>(&player); });
   static ActivityPlayer activityPlayer;
   ServiceProvider<IActivityPlayer>::Install([] { return static_cast<IActivityPlayer*>(&activityPlayer); });
+  static CurrentScenePlayer scenePlayer;
+  ServiceProvider<IScenePlayer>::Install([] { return static_cast<IScenePlayer*>(&scenePlayer); });
 }
 
 }  // namespace vh

@@ -15,7 +15,8 @@ using vh::PlayerData;
 
 constexpr const char* kNewRecord =
     R"({"StaminaByInt":0,"appVersion":"","dataVersion":"","icon":"","nickname":"","diamond":0,"gold":0,)"
-    R"("stamina":0.0,"adTicket":0,"hintFindout":0,"level":1,"exp":0,"itemMap":{},"ghostData":{},"homeBlockMap":{},)"
+    R"("stamina":0.0,"adTicket":0,"hintFindout":0,"level":1,"exp":0,"sceneDataMap":{},"itemMap":{},"ghostData":{},)"
+    R"("homeBlockMap":{},)"
     R"("achievementPoint":0,"achievementAward":0,"device":"","platform":"","timeZone":0,"lastSceneId":0,)"
     R"("lastNormalSceneId":-1,"lastMasterSceneId":-1,"lastPlayerMakerSceneId":0,"lastLoginTime":0,)"
     R"("lastLogoutTime":0,"watchADForGoldCount":0,"lastStaminaUpdate":0,"showReviewDialog":false,)"
@@ -36,6 +37,20 @@ PlayerData EveryFieldSet() {
   record.hintFindout = 9;
   record.level = 12;
   record.exp = 77;
+  vh::SceneData& scene = record.sceneDataMap["scene_a"];
+  scene.sceneName = "scene_a";
+  scene.keyState["cat"].beFound = true;
+  scene.keyState["cat"].foundTime = 12;
+  scene.unlockByGold = true;
+  scene.masterPoint = 300;
+  scene.moonLevel = 2;
+  scene.lastFinishTime = 1798761600;
+  scene.enter = 4;
+  scene.success = 3;
+  scene.minTime = 40;
+  scene.averageTime = 41.5f;
+  scene.totalTime = 120;
+  record.sceneDataNoDiskMap["sub_a"].sceneName = "sub_a";
   record.itemMap = {{10001, 3}, {30001, 2}};
   record.ghostData = {{"7", 3}, {"12", 100}};
   record.homeBlockMap["porch"].markMap["lamp"].uintVal1 = 5;
@@ -83,6 +98,12 @@ TEST(PlayerDataJsonTest, EveryFieldSetSurvivesARoundTripButTheUnsavedFlag) {
   EXPECT_NE(text.find(R"("itemMap":{"10001":3,"30001":2})"), std::string::npos);
   EXPECT_NE(text.find(R"("homeBlockMap":{"porch":{"markMap":{"lamp":{"uintVal1":5,"uintVal2":4294967295}}}})"),
             std::string::npos);
+  EXPECT_NE(text.find(R"("sceneDataMap":{"scene_a":{"sceneName":"scene_a","keyState":{"cat":{"beFound":true,)"
+                      R"("foundTime":12,"hint":false}},"unlockByGold":true,"canSkipNextCD":false,"masterPoint":300,)"
+                      R"("moonLevel":2,"lastFinishTime":1798761600,"enter":4,"success":3,"minTime":40,)"
+                      R"("averageTime":41.5,"totalTime":120}},"itemMap")"),
+            std::string::npos);
+  EXPECT_EQ(text.find("sub_a"), std::string::npos);
   EXPECT_EQ(text.find("lastSceneOpen"), std::string::npos);
   EXPECT_EQ(text.find("sceneDataNoDiskMap"), std::string::npos);
 
@@ -90,6 +111,8 @@ TEST(PlayerDataJsonTest, EveryFieldSetSurvivesARoundTripButTheUnsavedFlag) {
   ASSERT_TRUE(back.Ok()) << back.error;
   EXPECT_FALSE(back.value->lastSceneOpen);
   EXPECT_EQ(back.value->itemMap.at(10001u), 3);
+  EXPECT_TRUE(back.value->sceneDataMap.at("scene_a").keyState.at("cat").beFound);
+  EXPECT_TRUE(back.value->sceneDataNoDiskMap.empty());
   EXPECT_EQ(back.value->homeBlockMap.at("porch").markMap.at("lamp").uintVal2, 4294967295u);
   EXPECT_EQ(engine::JsonMapper::ToJson(*back.value), text);
 }

@@ -8,6 +8,7 @@
 #include "platform/object/GameObject.h"
 #include "player/data/BagManager.h"
 #include "player/data/Myself.h"
+#include "scene/catalogue/SceneManager.h"
 #include "ui/text/LanguageText.h"
 
 namespace vhtest {
@@ -57,7 +58,30 @@ nlohmann::ordered_json PlayerTestWorld::DefaultTables() {
                    Item(13001, 10, 4), Item(14001, 10, 5), Item(15001, 10, 7), Item(20001, 11),
                    Item(30001, 10, 2, 1, 1), Item(30002, 10, 2, 1, 2), Item(40001, 11)})
     items[std::to_string(row["ItemId"].get<std::uint32_t>())] = row;
+  nlohmann::ordered_json scenes = nlohmann::ordered_json::object();
+  auto scene = [&](int id, const std::string& name, int type, int unlock, nlohmann::ordered_json more = {}) {
+    nlohmann::ordered_json row = {{"SceneId", id}, {"ResName", name}, {"Type", type}, {"UnlockScene", unlock}, {"Enable", 1}};
+    for (auto& [key, value] : more.items()) row[key] = value;
+    scenes["row" + std::to_string(scenes.size())] = row;
+  };
+  scene(1001, "scene_a", 0, -1, {{"MoonLevel", "1,2,3"}, {"ExpAward", 10}});
+  scene(1002, "scene_b", 0, 1001, {{"ExtraCondition", 1}, {"ExpAward", 20}});
+  scene(1003, "scene_c", 19, 1001, {{"ExpAward", 10}});
+  scene(1004, "scene_d", 19, -1, {{"ExpAward", 20}});
+  scene(1005, "scene_off", 0, -1, {{"Enable", 0}, {"MoonLevel", "1,2"}});
+  scene(2001, "coop_a", 28, -1);
+  scene(2002, "coop_b", 28, 2001);
+  scene(3001, "survivalmode", 4, -1);
+  scene(3002, "sub_a", 15, -1);
+  scene(3003, "reward_a", 9, 1001);
+  scene(3004, "tower_a", 22, 1001);
+  scene(9000, "setup", -3, 1001);
+  nlohmann::ordered_json sceneTable = {{"Scene", scenes},
+                                       {"ScenePlayerMaker", {{"row0", {{"SceneId", 5001}, {"ResName", "maker_a"},
+                                                                       {"Type", 27}, {"UnlockScene", 1001}, {"Enable", 1}}}}},
+                                       {"Relation", nlohmann::ordered_json::object()}};
   return {{"Table", table},
+          {"Scene", sceneTable},
           {"Item", {{"Item", items}}},
           {"English", {{"1207", {{"Text", "Hollow Walker"}}}}}};
 }
@@ -69,6 +93,7 @@ PlayerTestWorld::PlayerTestWorld(const nlohmann::ordered_json& tables) {
   managers->AddComponent<vh::TableManager>(std::make_unique<TableTexts>(std::move(texts)));
   managers->AddComponent<vh::GameSetting>()->Initial();
   managers->AddComponent<vh::LanguageText>()->ChangeLanguage("English");
+  managers->AddComponent<vh::SceneManager>()->Initial();
   mBag = managers->AddComponent<vh::BagManager>();
   mBag->Initial();
   mFollow = managers->AddComponent<vh::GameFollow>();
