@@ -42,8 +42,10 @@ void RegisterPlayerComponents(engine::Registry& registry) {
   ServiceProvider<ISwitchPlayer>::Install([] { return static_cast<ISwitchPlayer*>(&player); });
   static ActivityPlayer activityPlayer;
   ServiceProvider<IActivityPlayer>::Install([] { return static_cast<IActivityPlayer*>(&activityPlayer); });
+  // Before a player record is loaded the scene core finds no player, as it expects.
   static CurrentScenePlayer scenePlayer;
-  ServiceProvider<IScenePlayer>::Install([] { return static_cast<IScenePlayer*>(&scenePlayer); });
+  ServiceProvider<IScenePlayer>::Install(
+      [] { return CurrentRecord() ? static_cast<IScenePlayer*>(&scenePlayer) : nullptr; });
 }
 
 }  // namespace vh
