@@ -24,6 +24,7 @@
 #include "platform/ui/UiRegistration.h"
 #include "player/data/PlayerRegistration.h"
 #include "scene/actor/ActorRegistration.h"
+#include "scene/bubble/BubbleRegistration.h"
 #include "scene/loading/SceneRegistration.h"
 #include "scene/root/RootRegistration.h"
 #include "selection/achievement/AchievementRegistration.h"
@@ -84,6 +85,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterSceneComponents(registry);
   RegisterSceneActorComponents(registry);
   RegisterSceneRootComponents(registry);
+  RegisterSceneBubbleComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
