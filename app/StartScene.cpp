@@ -27,6 +27,7 @@
 #include "scene/bubble/BubbleRegistration.h"
 #include "scene/loading/SceneRegistration.h"
 #include "scene/root/RootRegistration.h"
+#include "scene/motion/MotionRegistration.h"
 #include "selection/achievement/AchievementRegistration.h"
 #include "selection/ghost/GhostRegistration.h"
 #include "shell/auth/AuthRegistration.h"
@@ -86,6 +87,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterSceneActorComponents(registry);
   RegisterSceneRootComponents(registry);
   RegisterSceneBubbleComponents(registry);
+  RegisterSceneMotionComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
