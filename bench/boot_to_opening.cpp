@@ -1,27 +1,36 @@
-// A headless boot of the demo start scene on the simulated clock, from the scene file to the
-// opening window on the active stack: wall time per boot and the process's peak memory.
+// A headless boot of the demo start scene on the simulated clock, from an empty process to the
+// opening window on the active stack. Each boot runs in a fresh process (this program started
+// again with --boot-probe), so the component registration, the scene file's read and parse, the
+// instantiation and the frames up to the opening window are all timed, and the memory figure is
+// the booting process's own peak, not the benchmark's.
+//
+// BM_BootToOpening: time = the boot inside the fresh process (manual time); process_ms adds the
+// program's start and exit; peak_rss_MB is the largest peak resident size of a booting process.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/StartScene.h"
 #include "platform/device/Application.h"
-#include "platform/device/Device.h"
-#include "platform/io/Files.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/ClockSource.h"
 #include "platform/loop/Runtime.h"
-#include "platform/reflect/Instantiate.h"
-#include "platform/reflect/Registry.h"
-#include "platform/reflect/Template.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "ui/windows/WindowManager.h"
 
 namespace {
+
+constexpr const char* kProbeFlag = "--boot-probe";
+constexpr int kMaxFrames = 1200;
 
 class QuietLog final : public engine::ILogHandler {
  public:
@@ -34,50 +43,100 @@ bool OpeningWindowShown() {
   return stack && !stack->Stack().empty() && stack->Stack().back().mWindowName == "GlobalOpeningWindow";
 }
 
-double PeakRssMegabytes() {
+// The child: one boot, then "<boot seconds> <frames>" on stdout; exit status 1 when it failed.
+int BootProbe(const char* dataFolder) {
+  const auto start = std::chrono::steady_clock::now();
+  engine::Debug::SetLogHandler(std::make_shared<QuietLog>());
+  engine::Application::SetPersistentDataPath(dataFolder);
+  engine::Application::SetStreamingAssetsPath(VH_STREAMING_ASSETS);
+  auto clock = std::make_unique<engine::ManualClockSource>(1'800'000'000'000);
+  engine::ManualClockSource* simulated = clock.get();
+  engine::Runtime runtime(std::move(clock));
+  vh::ShellStartupServices services;
+  vh::IStartupServices::Register(&services);
+  if (!vh::app::LoadStartScene(VH_START_SCENE)) return 1;
+  int frames = 0;
+  for (; frames < kMaxFrames && !OpeningWindowShown(); ++frames) {
+    simulated->Advance(1.0 / 60.0);
+    runtime.Frame();
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%.9f %d\n", seconds, frames);
+  std::fflush(stdout);
+  // The process ends here: tearing the game down is not part of the boot.
+  std::_Exit(OpeningWindowShown() ? 0 : 1);
+}
+
+struct ProbeResult {
+  bool ok = false;
+  double bootSeconds = 0;
+  double processSeconds = 0;
+  int frames = 0;
+  long peakRssKilobytes = 0;
+};
+
+ProbeResult RunProbe(const std::string& dataFolder) {
+  ProbeResult result;
+  int out[2];
+  if (::pipe(out) != 0) return result;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close(out[0]);
+    ::close(out[1]);
+    ::execl("/proc/self/exe", "bench_boot_to_opening", kProbeFlag, dataFolder.c_str(), static_cast<char*>(nullptr));
+    std::_Exit(127);
+  }
+  ::close(out[1]);
+  char text[128] = {};
+  std::size_t length = 0;
+  for (ssize_t got; length + 1 < sizeof text && (got = ::read(out[0], text + length, sizeof text - 1 - length)) > 0;)
+    length += static_cast<std::size_t>(got);
+  ::close(out[0]);
+  int status = 0;
   rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return result;
+  result.processSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.peakRssKilobytes = usage.ru_maxrss;  // kilobytes on Linux
+  result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+              std::sscanf(text, "%lf %d", &result.bootSeconds, &result.frames) == 2;
+  return result;
 }
 
 void BM_BootToOpening(benchmark::State& state) {
   const auto data = std::filesystem::temp_directory_path() / "vh_bench_boot";
-  std::filesystem::create_directories(data);
-  engine::Application::SetPersistentDataPath(data.string());
-  engine::Application::SetStreamingAssetsPath(VH_STREAMING_ASSETS);
-  auto previousLog = engine::Debug::GetLogHandler();
-  engine::Debug::SetLogHandler(std::make_shared<QuietLog>());
-  vh::ShellStartupServices services;
-  vh::IStartupServices::Register(&services);
-  vh::app::RegisterGameComponents(engine::Registry::Default());
-  auto text = engine::files::ReadAll(VH_START_SCENE);
-  auto scene = text ? engine::Template::Parse("startscene", *text, engine::Registry::Default()) : nullptr;
-  if (!scene) {
-    state.SkipWithError("the start scene does not load");
-    return;
-  }
-
+  double processSeconds = 0;
+  long peak = 0;
   int frames = 0;
   for (auto _ : state) {
-    engine::Device::Current().Reset();
-    engine::Application::SetPersistentDataPath(data.string());
-    engine::Application::SetStreamingAssetsPath(VH_STREAMING_ASSETS);
-    auto clock = std::make_unique<engine::ManualClockSource>(1'800'000'000'000);
-    engine::ManualClockSource* simulated = clock.get();
-    engine::Runtime runtime(std::move(clock));
-    benchmark::DoNotOptimize(engine::Instantiate(*scene));
-    for (frames = 0; frames < 1200 && !OpeningWindowShown(); ++frames) {
-      simulated->Advance(1.0 / 60.0);
-      runtime.Frame();
+    std::filesystem::remove_all(data);  // every boot starts with no saved state
+    std::filesystem::create_directories(data);
+    ProbeResult probe = RunProbe(data.string());
+    if (!probe.ok) {
+      state.SkipWithError("the booting process did not reach the opening window");
+      break;
     }
-    if (!OpeningWindowShown()) state.SkipWithError("the opening window did not open");
+    state.SetIterationTime(probe.bootSeconds);
+    processSeconds += probe.processSeconds;
+    peak = std::max(peak, probe.peakRssKilobytes);
+    frames = probe.frames;
   }
   state.counters["frames"] = frames;
-  state.counters["peak_rss_MB"] = PeakRssMegabytes();
-  vh::IStartupServices::Register(nullptr);
-  engine::Debug::SetLogHandler(previousLog);
+  state.counters["process_ms"] =
+      benchmark::Counter(processSeconds * 1000.0, benchmark::Counter::kAvgIterations);
+  state.counters["peak_rss_MB"] = static_cast<double>(peak) / 1024.0;
   std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_BootToOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BootToOpening)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], kProbeFlag) == 0) return BootProbe(argv[2]);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -272,10 +272,10 @@ struct SourceCase {
 
 TEST_F(ProceduresTest, ConfigurationComesFromTheNetworkTheCacheOrNothing) {
   const SourceCase cases[] = {
-      {true, false, vh::kLoadRemoteConfigLog, false, true},
-      {true, true, vh::kLoadRemoteConfigLog, false, true},
-      {false, true, vh::kLoadLocalConfigLog, false, false},
-      {false, false, vh::kLoadLocalConfigLog, true, false},
+      {true, false, "Load remote config file.", false, true},
+      {true, true, "Load remote config file.", false, true},
+      {false, true, "Load local config file.", false, false},
+      {false, false, "Load local config file.", true, false},
   };
   for (const SourceCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "online " << c.online << " cache " << c.cachePresent);
@@ -285,7 +285,7 @@ TEST_F(ProceduresTest, ConfigurationComesFromTheNetworkTheCacheOrNothing) {
     Build(c.online, "", c.cachePresent ? "<config><AndroidKey>cached</AndroidKey></config>" : nullptr);
     RunUntilFinished();
     EXPECT_TRUE(log.Contains(c.expectedLog));
-    EXPECT_EQ(log.Contains(vh::kConfigHttpGetFailedLog), c.errorLogged);
+    EXPECT_EQ(log.Contains("Failed to config httpGet."), c.errorLogged);
     EXPECT_EQ(windows.stacks > 0, true);
     if (c.cacheWritten) {
       auto text = vh::StringEncryptFile(vh::GlobalObjects::GetStorePassword()).Load(CacheFile().string());
@@ -305,9 +305,9 @@ TEST_F(ProceduresTest, AnEmptyBackendResPathStartsNoDownloadButTheGameProcedure)
   vhtest::LogCapture log;
   Build(true, "");
   RunUntilFinished();
-  EXPECT_TRUE(log.Contains(std::string(vh::kBackendResUrlLog)));
+  EXPECT_TRUE(log.Contains("backend res url: "));
   EXPECT_FALSE(log.Contains("Backend download:"));
-  EXPECT_TRUE(log.Contains(vh::kAuthBeginInitialLog));
+  EXPECT_TRUE(log.Contains("Auth begin initial."));
   EXPECT_TRUE(startup->IsFinished());
 }
 
@@ -315,7 +315,7 @@ TEST_F(ProceduresTest, ASetBackendResPathStartsTheManifestFetch) {
   vhtest::LogCapture log;
   Build(true, "/res/");
   RunUntilFinished();
-  EXPECT_TRUE(log.Contains(std::string(vh::kBackendResUrlLog) + "/res/"));
+  EXPECT_TRUE(log.Contains("backend res url: /res/"));
   EXPECT_TRUE(log.Contains("Backend download:"));
 }
 
@@ -336,8 +336,8 @@ TEST_F(ProceduresTest, CheckingAgainAsksTheBridgeAgainUntilItSucceeds) {
   RunUntilFinished();
   EXPECT_EQ(auth.initialCalls, 3);
   EXPECT_EQ(windows.boxes, (std::vector<int>{1227, 1227}));
-  EXPECT_EQ(log.Count(vh::kAuthInitialFailedLog), 2);
-  EXPECT_TRUE(log.Contains(vh::kAuthInitialSuccessLog));
+  EXPECT_EQ(log.Count("failed to auth initial."), 2);
+  EXPECT_TRUE(log.Contains("Auth initial success."));
   EXPECT_TRUE(game->SdkInitialSuccess());
   EXPECT_TRUE(game->GlobalResIntialSuccess());
 }
@@ -370,7 +370,7 @@ TEST_F(ProceduresTest, AFailedLoadOrHolderOpensTheOpeningWindowWithoutGlobalReso
     Build(true);
     RunUntilFinished();
     ASSERT_TRUE(startup->IsFinished());
-    EXPECT_TRUE(log.Contains(vh::kLoadGameErrorLog));
+    EXPECT_TRUE(log.Contains("Load game error"));
     EXPECT_EQ(game->GlobalSceneResHelper(), nullptr);
     EXPECT_EQ(game->GlobalUIResHelper(), nullptr);
     game->Do();
@@ -393,7 +393,7 @@ TEST_F(ProceduresTest, TheSplashGetsPermissionOnceTheGameProcedureHasFinished) {
   EXPECT_EQ(willFadeOut(), vh::WillFadeOutReturn::WFOR_Wait);
   RunUntilFinished();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(willFadeOut(), vh::WillFadeOutReturn::WFOR_Continue);
-  EXPECT_EQ(log.Count(vh::kGameProcedureDoLog), 1);
+  EXPECT_EQ(log.Count("GameProcedure Do."), 1);
   ASSERT_EQ(windows.active.size(), 1u);
   EXPECT_TRUE(std::any_cast<bool>(windows.active[0].params.at(1)));
   ASSERT_NE(game->GlobalSceneResHelper(), nullptr);

@@ -91,10 +91,10 @@ TEST_F(GlobalObjectsTest, StartUpStepsRunOneFrameApart) {
   EXPECT_NE(global->Persistent(), nullptr);
   EXPECT_EQ(gCalls, (std::vector<std::string>{"m1.Initial+store", "m2.Initial+store", "m3.Initial+store",
                                               "m5.Initial+store", "procedure.Initial@1"}));
-  EXPECT_FALSE(log.Contains(vh::kDeviceNameLog));
+  EXPECT_FALSE(log.Contains("DeviceName: "));
   game.Step();
   EXPECT_EQ(gCalls.back(), "procedure.Do@2");
-  EXPECT_TRUE(log.Contains(vh::kDeviceNameLog));
+  EXPECT_TRUE(log.Contains("DeviceName: "));
   EXPECT_EQ(engine::Application::targetFrameRate(), 60);
 
   gCalls.clear();
@@ -107,7 +107,7 @@ TEST_F(GlobalObjectsTest, PauseAndResumeTellReceiversInOrderThenLog) {
   vhtest::LogCapture log;
   auto* global = Build();
   game.runtime().Pause();
-  EXPECT_EQ(log.Count(vh::kApplicationPauseLog), 1);
+  EXPECT_EQ(log.Count("Application pause."), 1);
   EXPECT_TRUE(gCalls.empty());
 
   auto* receiver = engine::GameObject::Create("player")->AddComponent<Receiver>();

@@ -201,9 +201,9 @@ TEST_F(LoadingSwitchTest, AFailedLogoutStillLogsOutAndBringsBackTheOpeningWindow
   EXPECT_TRUE(manager->IsSwitching());
   auth.answered = true;
   FinishSwitch();
-  EXPECT_TRUE(log.Contains(vh::kLogoutErrorLog));
+  EXPECT_TRUE(log.Contains("logout error."));
   EXPECT_FALSE(player.online);
-  EXPECT_FALSE(engine::PlayerPrefs::HasKey(vh::kLoginTypeKey));
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("__LoginType__"));
   ASSERT_EQ(windows.opened.size(), 1u);
   EXPECT_EQ(windows.opened[0].name, "GlobalOpeningWindow");
   EXPECT_EQ(windows.opened[0].group, "opening");

@@ -92,7 +92,7 @@ TEST_F(ScriptCallbackTest, UnregisteredShapeGivesNoCallbackAndFailuresStayInside
   Load("function Broken() error('in callback') end");
   auto refused = engine::MakeLuaCallback<int>(Global("Broken"));
   EXPECT_FALSE(refused);
-  EXPECT_TRUE(log.Contains(engine::kUnregisteredShapeText));
+  EXPECT_TRUE(log.Contains("no callback shape registered for: "));
 
   auto plain = engine::MakeLuaCallback<>(Global("Broken"));
   ASSERT_TRUE(plain);
