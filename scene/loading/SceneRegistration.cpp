@@ -5,6 +5,7 @@
 #include "platform/reflect/Registry.h"
 #include "scene/catalogue/SceneManager.h"
 #include "scene/loading/MultiTarget.h"
+#include "scene/loading/SceneDownloadServices.h"
 #include "scene/loading/SceneFailedLoadWindow.h"
 #include "scene/loading/SceneTarget.h"
 
@@ -33,6 +34,7 @@ void RegisterSceneComponents(engine::Registry& registry) {
   static SceneTargets targets;
   ServiceProvider<ISceneTargetFactory>::Install([] { return static_cast<ISceneTargetFactory*>(&targets); });
   ServiceProvider<IGlobalScene>::Install([] { return static_cast<IGlobalScene*>(SceneManager::GetSingleton()); });
+  SceneDownloadServices::Install();
 }
 
 }  // namespace vh
