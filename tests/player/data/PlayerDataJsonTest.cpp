@@ -168,6 +168,19 @@ TEST(PlayerDataJsonTest, AWrongTypeIsReportedWithItsMemberAfterTheRetry) {
   EXPECT_EQ(log.Count("playerData signData error."), 1);
 }
 
+TEST(PlayerDataJsonTest, ANaNStaminaIsWrittenAsZeroWithItsErrorLineAndTheSaveStillReads) {
+  vhtest::LogCapture log;
+  PlayerData record;
+  record.stamina = std::numeric_limits<float>::quiet_NaN();
+  std::string text = engine::JsonMapper::ToJson(record);
+  EXPECT_NE(text.find(R"("StaminaByInt":0,)"), std::string::npos);
+  EXPECT_NE(text.find(R"("stamina":0,)"), std::string::npos);
+  EXPECT_TRUE(log.Contains("of member 'stamina' is not finite; written as 0"));
+  engine::JsonResult<PlayerData> back = vh::ReadPlayerData(text);
+  ASSERT_TRUE(back.Ok()) << back.error;
+  EXPECT_EQ(back.value->stamina, 0.0f);
+}
+
 TEST(PlayerDataJsonTest, StaminaByIntTruncatesAndClampsToThe32BitRange) {
   struct Case {
     float stamina;

@@ -1,7 +1,6 @@
 #include "tests/support/player/PlayerTestWorld.h"
 
 #include "core/config/GameSetting.h"
-#include "core/config/ITableSource.h"
 #include "core/config/TableManager.h"
 #include "core/events/GameFollow.h"
 #include "core/switch/ServiceProvider.h"
@@ -9,29 +8,11 @@
 #include "player/data/BagManager.h"
 #include "player/data/Myself.h"
 #include "scene/catalogue/SceneManager.h"
+#include "tests/support/MemoryTableSource.h"
 #include "ui/text/LanguageText.h"
 
 namespace vhtest {
 namespace {
-
-class TableTexts final : public vh::ITableSource {
- public:
-  explicit TableTexts(std::map<std::string, std::string> tables) : mTables(std::move(tables)) {}
-  void Open() override {}
-  void Close() override {}
-  std::vector<std::string> TableNames() override {
-    std::vector<std::string> names;
-    for (const auto& [name, text] : mTables) names.push_back(name);
-    return names;
-  }
-  std::optional<std::string> ReadTable(const std::string& name) override {
-    auto found = mTables.find(name);
-    return found == mTables.end() ? std::nullopt : std::optional<std::string>(found->second);
-  }
-
- private:
-  std::map<std::string, std::string> mTables;
-};
 
 nlohmann::ordered_json Item(std::uint32_t id, int type, int subType = 0, int unique = 0, int uniqueData = 0) {
   return {{"ItemId", id},         {"ItemTextId", 0}, {"ResName", "item_" + std::to_string(id)},
@@ -90,7 +71,7 @@ PlayerTestWorld::PlayerTestWorld(const nlohmann::ordered_json& tables) {
   std::map<std::string, std::string> texts;
   for (const auto& [name, table] : tables.items()) texts[name] = table.dump();
   auto* managers = engine::GameObject::Create("Managers");
-  managers->AddComponent<vh::TableManager>(std::make_unique<TableTexts>(std::move(texts)));
+  managers->AddComponent<vh::TableManager>(std::make_unique<MemoryTableSource>(std::move(texts)));
   managers->AddComponent<vh::GameSetting>()->Initial();
   managers->AddComponent<vh::LanguageText>()->ChangeLanguage("English");
   managers->AddComponent<vh::SceneManager>()->Initial();
