@@ -21,8 +21,10 @@
 #include "scene/root/FoundKeyEffect.h"
 #include "scene/services/IScenePlayer.h"
 #include "ui/screen/UIUtility.h"
+#include "ui/windows/FrequentlyClickWindow.h"
 #include "ui/windows/MsgBox.h"
 #include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowPopupManager.h"
 #include "ui/windows/WindowStack.h"
 
 namespace vh {
@@ -271,7 +273,8 @@ void SceneLogicBase::ShowCircle2AwardWindow(int seconds, float factor) {
   vh::Action onAdvert([self, gold] {
     if (self) self->OnCircle2Advert(gold);
   });
-  OpenWindow(kCircle2AwardWindow, kSceneSpriteListGroup, {points, static_cast<int>(data->masterPoint), gold, onAdvert});
+  // The scene windows share the frequent-click window's UI group.
+  OpenWindow(kCircle2AwardWindow, FrequentlyClickWindow::kUIGroup, {points, static_cast<int>(data->masterPoint), gold, onAdvert});
 }
 
 void SceneLogicBase::OnCircle2Advert(int gold) {
@@ -294,7 +297,7 @@ engine::Task SceneLogicBase::WaitGoldAwardWindow(float seconds, int textId, int 
   const vh::SceneInfo* info = scene ? scene->SceneInfo() : nullptr;
   if (IScenePlayer* player = ScenePlayer(); player && info)
     player->SceneAddGold(info->SceneName(), gold, ResChangeLocation::GameSceneAd);
-  engine::Ref<engine::GameObject> window(OpenWindow(kGoldAwardWindow, kAwardPopupGroup, {textId, gold, true}));
+  engine::Ref<engine::GameObject> window(OpenWindow(kGoldAwardWindow, WindowPopupManager::kAwardPopupGroup, {textId, gold, true}));
   co_await engine::WaitForSecondsRealtime(seconds);
   if (window) engine::Destroy(window.get());
   BackToSceneSelector();

@@ -25,8 +25,6 @@ class SceneLogicBase : public SceneCondition {
   static constexpr const char* kCircle2AwardSheet = "Circle2Award";
   static constexpr const char* kCircle2AwardWindow = "Circle2AwardWindow";
   static constexpr const char* kGoldAwardWindow = "GoldAwardWindow";
-  static constexpr const char* kSceneSpriteListGroup = "scenespritelist";
-  static constexpr const char* kAwardPopupGroup = "awardpopup";
   static constexpr int kNoAdvertTextId = 1047;
   static constexpr int kDoubleGoldTextId = 1023;
   static constexpr float kGoldWindowSeconds = 2.0f;

@@ -20,15 +20,20 @@ class FakeScenePlayer : public vh::IScenePlayer {
   int doubleGold = 1;
   int moonCount = 0;
   int lastSceneId = 0;
+  int lastNormalSceneId = 0;
+  int lastMasterSceneId = 0;
+  int lastPlayerMakerSceneId = 0;
+  // Calls of the four last-scene setters.
+  int setterCalls = 0;
   std::vector<std::string> bookings;
   std::map<std::string, std::unique_ptr<vh::SceneData>> scenes;
 
   vh::SceneData* GetOrNewScene(const std::string& sceneName) override;
   vh::SceneData* GetScene(const std::string& sceneName) override;
-  void SetLastSceneId(int id) override { lastSceneId = id; }
-  void SetLastNoramlSceneId(int) override {}
-  void SetLastMasterSceneId(int) override {}
-  void SetLastPlayerMakerSceneId(int) override {}
+  void SetLastSceneId(int id) override { Set(lastSceneId, id); }
+  void SetLastNoramlSceneId(int id) override { Set(lastNormalSceneId, id); }
+  void SetLastMasterSceneId(int id) override { Set(lastMasterSceneId, id); }
+  void SetLastPlayerMakerSceneId(int id) override { Set(lastPlayerMakerSceneId, id); }
   int GetPlayerMoonCount(vh::MoonSceneType) override { return moonCount; }
   int HintFindout() override { return hintFindout; }
   void AddHintFindout(int count) override { hintFindout += count; }
@@ -37,6 +42,12 @@ class FakeScenePlayer : public vh::IScenePlayer {
   int GetDoubleGold() override { return doubleGold; }
   void SceneAddGold(const std::string& sceneName, int count, vh::ResChangeLocation place) override;
   std::uint32_t AddExpDelay(const std::string&, std::uint32_t, vh::ResChangeLocation) override { return 0; }
+
+ private:
+  void Set(int& field, int id) {
+    field = id;
+    ++setterCalls;
+  }
 };
 
 }  // namespace vhtest
