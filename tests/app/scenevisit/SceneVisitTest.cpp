@@ -88,7 +88,8 @@ class SceneVisitTest : public ::testing::Test {
     vh::IStartupServices::Register(&mServices);
     ASSERT_TRUE(vh::app::LoadStartScene(VH_START_SCENE));
     game.StepFrames(1200);
-    if (!vh::ScenePlayer()) vh::ServiceProvider<vh::IScenePlayer>::Install([this] { return &player; });
+    // The visit keeps its records in the fake player: a headless boot logs no player in.
+    vh::ServiceProvider<vh::IScenePlayer>::Install([this] { return &player; });
     vh::GameFollow::GetSingleton()->RegisterFollow(follow);
     vh::WindowManager* windows = vh::WindowManager::GetSingleton();
     ASSERT_NE(windows, nullptr);

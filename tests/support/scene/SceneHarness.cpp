@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cstring>
 
-#include "core/config/ITableSource.h"
 #include "core/config/TableManager.h"
 #include "core/events/GameFollow.h"
 #include "core/resources/ResourceManager.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "scene/actor/ActorRegistration.h"
 #include "scene/root/RootRegistration.h"
+#include "tests/support/MemoryTableSource.h"
 #include "tests/support/scene/ScriptedInterlude.h"
 #include "tests/support/ui/WindowLayer.h"
 #include "ui/input/DragThreshold.h"
@@ -28,20 +28,6 @@ namespace vhtest {
 namespace fs = std::filesystem;
 
 namespace {
-
-class FixedTables final : public vh::ITableSource {
- public:
-  explicit FixedTables(std::string table) : mTable(std::move(table)) {}
-  void Open() override {}
-  void Close() override {}
-  std::vector<std::string> TableNames() override { return {"Table"}; }
-  std::optional<std::string> ReadTable(const std::string& name) override {
-    return name == "Table" ? std::optional<std::string>(mTable) : std::nullopt;
-  }
-
- private:
-  std::string mTable;
-};
 
 void Append16(std::string& out, std::uint16_t v) { out.append(reinterpret_cast<const char*>(&v), 2); }
 void Append32(std::string& out, std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); }
@@ -112,7 +98,8 @@ std::string SceneHarness::InterludeJson(const std::string& name, bool beginFade,
 
 void SceneHarness::InstallTable(const std::string& tableJson) {
   engine::GameObject* host = engine::GameObject::Create("Tables");
-  mTables = host->AddComponent<vh::TableManager>(std::make_unique<FixedTables>(tableJson));
+  mTables = host->AddComponent<vh::TableManager>(
+      std::make_unique<MemoryTableSource>(std::map<std::string, std::string>{{"Table", tableJson}}));
   mTables->Initial();
 }
 
