@@ -1,20 +1,19 @@
 #include "tests/platform/render/XvfbDisplay.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace rendertest {
 namespace {
 
-constexpr int kFirstDisplay = 140;
-constexpr int kDisplaysTried = 60;
 constexpr auto kStartWait = std::chrono::seconds(10);
 
 std::string FindXvfb() {
@@ -31,61 +30,68 @@ std::string FindXvfb() {
   return {};
 }
 
-bool DisplayTaken(int display) {
-  std::error_code error;
-  return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(display), error) ||
-         std::filesystem::exists("/tmp/.X" + std::to_string(display) + "-lock", error);
-}
-
 }  // namespace
 
+// The server picks a free display itself and writes its number to a pipe once it listens, so
+// suites (and other test runs on the machine) starting side by side never share a number.
 XvfbDisplay::XvfbDisplay() {
   std::string xvfb = FindXvfb();
   if (xvfb.empty()) {
     mFailure = "Xvfb is not installed";
     return;
   }
-  // Spread by process so suites running side by side rarely reach for the same number.
-  int offset = static_cast<int>(::getpid() % kDisplaysTried);
-  for (int i = 0; i < kDisplaysTried; ++i) {
-    int display = kFirstDisplay + (offset + i) % kDisplaysTried;
-    if (DisplayTaken(display)) continue;
-    pid_t pid = ::fork();
-    if (pid == 0) {
-      std::string name = ":" + std::to_string(display);
-      ::execl(xvfb.c_str(), "Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-              static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    if (pid < 0) break;
-    mPid = pid;
-    if (Start(display)) return;
-    mPid = -1;
+  int fds[2];
+  if (::pipe(fds) != 0) {
+    mFailure = "no pipe for Xvfb";
+    return;
   }
-  if (mFailure.empty()) mFailure = "no free display for Xvfb";
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    std::string fd = std::to_string(fds[1]);
+    ::execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  if (pid < 0) {
+    ::close(fds[0]);
+    mFailure = "could not start Xvfb";
+    return;
+  }
+  mPid = pid;
+  int display = ReadDisplayNumber(fds[0]);
+  ::close(fds[0]);
+  if (display < 0) {
+    ::kill(mPid, SIGTERM);
+    ::waitpid(mPid, nullptr, 0);
+    mPid = -1;
+    mFailure = "Xvfb did not come up";
+    return;
+  }
+  ::setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  // The GL path runs a JIT that deadlocks the sanitizers' full unwinding; software draws the same.
+  ::setenv("SDL_RENDER_DRIVER", "software", 1);
+  ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
 }
 
-bool XvfbDisplay::Start(int display) {
-  std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+int XvfbDisplay::ReadDisplayNumber(int fd) {
+  std::string text;
   auto deadline = std::chrono::steady_clock::now() + kStartWait;
   while (std::chrono::steady_clock::now() < deadline) {
-    int status = 0;
-    if (::waitpid(mPid, &status, WNOHANG) == mPid) return false;  // lost the number to another server
-    std::error_code error;
-    if (std::filesystem::exists(socket, error)) {
-      ::setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
-      ::setenv("SDL_VIDEODRIVER", "x11", 1);
-      // The GL path runs a JIT that deadlocks the sanitizers' full unwinding; software draws the same.
-      ::setenv("SDL_RENDER_DRIVER", "software", 1);
-      ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-      return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    pollfd ready{fd, POLLIN, 0};
+    int left = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+    if (::poll(&ready, 1, std::max(left, 1)) <= 0) continue;
+    char chunk[16];
+    ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got <= 0) return -1;  // the server ended before it listened
+    text.append(chunk, static_cast<size_t>(got));
+    if (text.find('\n') != std::string::npos) break;
   }
-  ::kill(mPid, SIGTERM);
-  ::waitpid(mPid, nullptr, 0);
-  mFailure = "Xvfb did not come up";
-  return false;
+  if (text.empty() || text.find('\n') == std::string::npos) return -1;
+  return std::atoi(text.c_str());
 }
 
 XvfbDisplay::~XvfbDisplay() {

@@ -1,5 +1,5 @@
 #pragma once
-// A private virtual X display for window tests: Xvfb on a free display number, DISPLAY pointed
+// A private virtual X display for window tests: Xvfb on a display number it picks itself, DISPLAY pointed
 // at it and SDL told to use X11. Nothing is started when Xvfb is not installed.
 #include <string>
 
@@ -17,7 +17,8 @@ class XvfbDisplay {
   const std::string& failure() const { return mFailure; }
 
  private:
-  bool Start(int display);
+  // The number the server writes once it listens, or -1.
+  static int ReadDisplayNumber(int fd);
 
   int mPid = -1;
   std::string mFailure;
