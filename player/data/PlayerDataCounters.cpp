@@ -5,6 +5,7 @@
 #include "core/time/DateTimeUtil.h"
 #include "platform/loop/ClockSource.h"
 #include "player/data/PlayerData.h"
+#include "player/data/SaturatingAdd.h"
 
 namespace vh {
 namespace {
@@ -42,8 +43,8 @@ bool PlayerData::CheckSignStatus() {
 
 void PlayerData::SaveTipProgress(const std::string& ghostId, std::int32_t count) {
   auto found = ghostData.find(ghostId);
-  if (found != ghostData.end()) found->second += count;
-  else ghostData[ghostId] = count + 1;
+  if (found != ghostData.end()) found->second = SaturatingAdd(found->second, count);
+  else ghostData[ghostId] = SaturatingAdd(count, 1);
   Dirty();
 }
 
@@ -70,7 +71,7 @@ void PlayerData::RemoveBlockData(const std::string& blockName) {
 }
 
 void PlayerData::AddAchievementPoint(std::int32_t count) {
-  achievementPoint += count;
+  achievementPoint = SaturatingAdd(achievementPoint, count);
   Dirty();
 }
 
@@ -86,7 +87,7 @@ bool PlayerData::GetAchievementStatus(std::int32_t milestoneId) const {
 }
 
 void PlayerData::AddWatchADForGoldCount() {
-  ++watchADForGoldCount;
+  watchADForGoldCount = SaturatingAdd(watchADForGoldCount, 1);
   Dirty();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/log/Debug.h"
 #include "player/data/PlayerData.h"
 #include "player/data/PlayerLevelTable.h"
+#include "player/data/SaturatingAdd.h"
 #include "player/data/PlayerText.h"
 
 namespace vh {
@@ -104,7 +105,7 @@ void PlayerData::InitAdTicket(std::int32_t count) {
 bool PlayerData::AddAdTicket(std::int32_t amount) {
   if (amount < 0 && static_cast<std::int64_t>(adTicket) < -static_cast<std::int64_t>(amount)) return false;
   if (infiniteAdTicket) return true;
-  adTicket += amount;
+  adTicket = SaturatingAdd(adTicket, amount);
   Dirty();
   return true;
 }
@@ -116,7 +117,7 @@ void PlayerData::SetInfiniteAdTicket() {
 
 bool PlayerData::AddHintFindout(std::int32_t amount) {
   if (amount < 0 && static_cast<std::int64_t>(hintFindout) < -static_cast<std::int64_t>(amount)) return false;
-  hintFindout += amount;
+  hintFindout = SaturatingAdd(hintFindout, amount);
   Dirty();
   return true;
 }

@@ -124,6 +124,29 @@ TEST_F(CountersTest, AchievementFinishedReadsThePlayRecord) {
   EXPECT_FALSE(player.IsAchievementFinished(5));
 }
 
+TEST_F(CountersTest, CountersFromADamagedSaveStopAtThe32BitRange) {
+  record.adTicket = INT32_MAX;
+  record.hintFindout = INT32_MAX;
+  record.achievementPoint = INT32_MAX;
+  record.watchADForGoldCount = INT32_MAX;
+  record.ghostData["7"] = INT32_MAX;
+  EXPECT_TRUE(record.AddAdTicket(5));
+  EXPECT_TRUE(record.AddHintFindout(5));
+  record.AddAchievementPoint(5);
+  record.AddWatchADForGoldCount();
+  record.SaveTipProgress("7", 5);
+  record.SaveTipProgress("8", INT32_MAX);
+  EXPECT_EQ(record.adTicket, INT32_MAX);
+  EXPECT_EQ(record.hintFindout, INT32_MAX);
+  EXPECT_EQ(record.achievementPoint, INT32_MAX);
+  EXPECT_EQ(record.watchADForGoldCount, INT32_MAX);
+  EXPECT_EQ(record.ghostData.at("7"), INT32_MAX);
+  EXPECT_EQ(record.ghostData.at("8"), INT32_MAX);
+  record.achievementPoint = INT32_MIN;
+  record.AddAchievementPoint(-1);
+  EXPECT_EQ(record.achievementPoint, INT32_MIN);
+}
+
 TEST_F(CountersTest, EveryStampAndFlagMarksTheRecord) {
   At(kDec11At10);
   struct Case {
