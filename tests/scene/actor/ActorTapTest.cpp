@@ -173,4 +173,35 @@ TEST(ActorTapTest, ThrowingListenerIsLoggedAndTheTapGoesOn) {
   EXPECT_EQ(f.events.Count("ActorEventName_ActorClick:lamp"), 1);
 }
 
+// Hears the animation message an actor sends to its components.
+class AniListener : public engine::Component {
+ public:
+  std::vector<std::string> heard;
+  bool ReceiveMessage(std::string_view name, const std::any& arg) override {
+    if (name != "ActorPlayAni") return false;
+    if (const auto* text = std::any_cast<std::string>(&arg)) heard.push_back(*text);
+    return true;
+  }
+};
+
+TEST(ActorTapTest, PlayAniSetsTheTriggerAndTellsTheComponentsOnlyWithAnAnimator) {
+  SceneFixture f;
+  AniListener* listener = nullptr;
+  vh::Actor* still = ActorBuilder({.name = "rock"}).With<AniListener>([&listener](AniListener& l) { listener = &l; }).Build(f.root);
+  still->PlayAni(vh::ActorBase::ActorAniName::Special1);
+  EXPECT_TRUE(listener->heard.empty());  // no animator: nothing happens
+
+  AniListener* heard = nullptr;
+  engine::Animator* animator = nullptr;
+  vh::Actor* dancer = ActorBuilder({.name = "dancer"})
+                          .With<engine::Animator>([&animator](engine::Animator& a) { animator = &a; })
+                          .With<AniListener>([&heard](AniListener& l) { heard = &l; })
+                          .Build(f.root);
+  dancer->PlayAni(vh::ActorBase::ActorAniName::Special1);
+  dancer->PlayAni(vh::ActorBase::ActorAniName::Idle2);
+  EXPECT_TRUE(animator->IsTriggerSet("Special1"));
+  EXPECT_TRUE(animator->IsTriggerSet("Idle2"));
+  EXPECT_EQ(heard->heard, (std::vector<std::string>{"Special1", "Idle2"}));
+}
+
 }  // namespace
