@@ -25,6 +25,7 @@
 #include "player/data/PlayerRegistration.h"
 #include "scene/actor/ActorRegistration.h"
 #include "scene/bubble/BubbleRegistration.h"
+#include "scene/interlude/InterludeRegistration.h"
 #include "scene/loading/SceneRegistration.h"
 #include "scene/motion/MotionRegistration.h"
 #include "scene/root/RootRegistration.h"
@@ -88,6 +89,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterSceneRootComponents(registry);
   RegisterSceneBubbleComponents(registry);
   RegisterSceneMotionComponents(registry);
+  RegisterSceneInterludeComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
