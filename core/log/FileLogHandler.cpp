@@ -1,5 +1,7 @@
 #include "core/log/FileLogHandler.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <regex>
@@ -52,9 +54,18 @@ FileLogHandler::~FileLogHandler() { Release(); }
 
 void FileLogHandler::LogFormat(engine::LogType, std::string_view line) {
   if (!mFileStream) return;
-  std::fwrite(line.data(), 1, line.size(), mFileStream);
-  std::fputc('\n', mFileStream);
-  std::fflush(mFileStream);
+  bool written = std::fwrite(line.data(), 1, line.size(), mFileStream) == line.size() &&
+                 std::fputc('\n', mFileStream) != EOF && std::fflush(mFileStream) == 0;
+  if (!written) ReportWriteFailure(errno);
+}
+
+void FileLogHandler::ReportWriteFailure(int error) {
+  std::clearerr(mFileStream);
+  if (mWriteFailureReported) return;
+  mWriteFailureReported = true;
+  // Not through the log itself: that would come straight back here.
+  std::fprintf(stderr, "Log file %s could not be written (%s); log lines are being lost\n", mPath.c_str(),
+               std::strerror(error));
 }
 
 void FileLogHandler::Release() {

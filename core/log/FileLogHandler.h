@@ -1,6 +1,7 @@
 #pragma once
 // The daily log file in the persistent data folder: "." + the local date + ".log". A second
 // start on the same day goes on at the file's end; files of this sink older than yesterday go.
+// A line that cannot be written (a full disk) is reported once on stderr, never silently.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -25,9 +26,12 @@ class FileLogHandler final : public ILog {
  private:
   FileLogHandler(std::FILE* file, std::string path) : mFileStream(file), mPath(std::move(path)) {}
   static void DeleteOldFiles(const std::string& folder, const std::string& today, const std::string& yesterday);
+  // Says once on stderr that lines are being lost; the game goes on either way.
+  void ReportWriteFailure(int error);
 
   std::FILE* mFileStream;
   std::string mPath;
+  bool mWriteFailureReported = false;
 };
 
 }  // namespace vh

@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -18,6 +19,9 @@ namespace {
 
 constexpr std::size_t kDigestSize = 32;
 constexpr std::size_t kRecordHeaderSize = 16;
+// The in-place forms work through the buffer in steps of this many bytes (whole cipher blocks),
+// so each step is digested while it is still in the cache.
+constexpr std::size_t kChunkSize = 64 * 1024;
 
 void PutLittleEndian(std::string& out, std::uint64_t value) {
   for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
@@ -104,11 +108,12 @@ bool ReadExact(std::istream& source, std::uint8_t* out, std::size_t count) {
 }  // namespace
 
 std::optional<engine::AesCbc> EncryptUtility::CreateRijndael(std::string_view password, const Salt& salt,
-                                                             const Iv& iv, engine::AesCbc::Direction direction) {
+                                                             const Iv& iv, engine::AesCbc::Direction direction,
+                                                             engine::AesCbc::Padding padding) {
   auto key = engine::Pbkdf1::DeriveSha256(
       password, std::string_view(reinterpret_cast<const char*>(salt.data()), salt.size()));
   if (!key) return std::nullopt;
-  return engine::AesCbc::Create(direction, *key, iv);
+  return engine::AesCbc::Create(direction, *key, iv, padding);
 }
 
 bool EncryptUtility::CheckByteArrays(std::string_view a, std::string_view b) {
@@ -170,39 +175,162 @@ bool EncryptUtility::SHA_Encrypt(std::istream& source, std::ostream& destination
 
 EncryptUtility::Error EncryptUtility::SHA_Dencrypt(std::istream& source, std::ostream& destination,
                                                    std::string_view password) {
+  Failure failure = Failure::None;
+  return SHA_Dencrypt(source, destination, password, failure);
+}
+
+EncryptUtility::Error EncryptUtility::SHA_Dencrypt(std::istream& source, std::ostream& destination,
+                                                   std::string_view password, Failure& failure) {
+  auto fail = [&failure](Failure why) {
+    failure = why;
+    return Error::InvalidFile;
+  };
+  failure = Failure::None;
   Iv iv;
   Salt salt;
   if (!ReadExact(source, iv.data(), iv.size()) || !ReadExact(source, salt.data(), salt.size())) {
-    return Error::InvalidFile;
+    return fail(Failure::Truncated);
   }
   auto cipher = CreateRijndael(password, salt, iv, engine::AesCbc::Direction::Decrypt);
   auto hash = engine::Digest::Create(engine::Digest::Algorithm::Sha256);
-  if (!cipher || !hash) return Error::InvalidFile;
+  if (!cipher || !hash) return fail(Failure::Damaged);
 
   DecipherReader reader(source, *cipher);
   std::string header = reader.ReadExact(kRecordHeaderSize);
-  if (header.size() != kRecordHeaderSize) return Error::InvalidFile;
+  if (header.size() != kRecordHeaderSize) return fail(Failure::Truncated);
   auto storedLength = static_cast<std::int64_t>(GetLittleEndian(header));
-  if (GetLittleEndian(std::string_view(header).substr(8)) != FC_TAG) return Error::InvalidFile;
+  if (GetLittleEndian(std::string_view(header).substr(8)) != FC_TAG) return fail(Failure::WrongPassword);
   // A negative length can only come from damage; over an empty payload the digest would agree.
-  if (storedLength < 0) return Error::InvalidFile;
+  if (storedLength < 0) return fail(Failure::Damaged);
 
   // The stored length only bounds the loop; memory stays one chunk whatever it claims.
   std::int64_t total = 0;
   while (total < storedLength) {
     auto want = static_cast<std::size_t>(std::min<std::int64_t>(storedLength - total, BUFFER_SIZE));
     std::string_view piece = reader.ReadSome(want);
-    if (piece.empty()) return Error::InvalidFile;  // the data ended before the stored length
+    if (piece.empty()) return fail(Failure::Truncated);  // the data ended before the stored length
     destination.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-    if (!destination || !hash->Update(piece)) return Error::InvalidFile;
+    if (!destination) return fail(Failure::Unwritable);
+    if (!hash->Update(piece)) return fail(Failure::Damaged);
     total += static_cast<std::int64_t>(piece.size());
   }
   destination.flush();
 
   std::optional<std::string> computed = hash->Final();
   std::string stored = reader.ReadExact(kDigestSize);
-  if (!computed || !CheckByteArrays(stored, *computed)) return Error::InvalidFile;
-  if (!reader.AtCleanEnd()) return Error::InvalidFile;
+  if (stored.size() < kDigestSize) return fail(Failure::Truncated);
+  if (!computed || !CheckByteArrays(stored, *computed)) return fail(Failure::Damaged);
+  if (!reader.AtCleanEnd()) return fail(Failure::Damaged);
+  return Error::OK;
+}
+
+bool EncryptUtility::SealBuffer(std::string_view payload, std::string& container, std::string_view password) {
+  Iv iv;
+  Salt salt;
+  if (!GenerateRandomBytes(iv) || !GenerateRandomBytes(salt)) return false;
+  return SealBuffer(payload, container, password, iv, salt);
+}
+
+bool EncryptUtility::SealBuffer(std::string_view payload, std::string& container, std::string_view password,
+                                const Iv& iv, const Salt& salt) {
+  constexpr std::size_t kBlock = engine::AesCbc::kBlockSize;
+  auto cipher = CreateRijndael(password, salt, iv, engine::AesCbc::Direction::Encrypt, engine::AesCbc::Padding::None);
+  auto hash = engine::Digest::Create(engine::Digest::Algorithm::Sha256);
+  if (!cipher || !hash) return false;
+  const std::size_t plainSize = kRecordHeaderSize + payload.size() + kDigestSize;
+  const std::size_t cipherSize = (plainSize / kBlock + 1) * kBlock;  // PKCS#7 adds 1 to 16 bytes
+  container.resize(kIvSize + kSaltSize + cipherSize);
+  char* out = container.data();
+  std::memcpy(out, iv.data(), kIvSize);
+  std::memcpy(out + kIvSize, salt.data(), kSaltSize);
+  char* record = out + kIvSize + kSaltSize;
+  std::string header;
+  PutLittleEndian(header, static_cast<std::uint64_t>(payload.size()));
+  PutLittleEndian(header, FC_TAG);
+  std::memcpy(record, header.data(), kRecordHeaderSize);
+
+  // Chunk by chunk: copy the payload in, digest it, encipher every block now complete, while
+  // the chunk is still in the cache.
+  std::size_t enciphered = 0;
+  for (std::size_t at = 0; at < payload.size(); at += kChunkSize) {
+    std::string_view chunk = payload.substr(at, kChunkSize);
+    std::memcpy(record + kRecordHeaderSize + at, chunk.data(), chunk.size());
+    if (!hash->Update(chunk)) return false;
+    std::size_t ready = (kRecordHeaderSize + at + chunk.size()) / kBlock * kBlock;
+    if (!cipher->UpdateInPlace(std::span<char>(record + enciphered, ready - enciphered))) return false;
+    enciphered = ready;
+  }
+  if (hash->FinalInto(std::span<char>(record + kRecordHeaderSize + payload.size(), kDigestSize)) != kDigestSize) {
+    return false;
+  }
+  const std::size_t padding = cipherSize - plainSize;
+  std::memset(record + plainSize, static_cast<int>(padding), padding);
+  return cipher->UpdateInPlace(std::span<char>(record + enciphered, cipherSize - enciphered));
+}
+
+EncryptUtility::Error EncryptUtility::OpenBuffer(std::string& container, std::string_view password,
+                                                 std::string_view& payload) {
+  Failure failure = Failure::None;
+  return OpenBuffer(container, password, payload, failure);
+}
+
+EncryptUtility::Error EncryptUtility::OpenBuffer(std::string& container, std::string_view password,
+                                                 std::string_view& payload, Failure& failure) {
+  constexpr std::size_t kBlock = engine::AesCbc::kBlockSize;
+  constexpr std::size_t kSmallestCipher = kRecordHeaderSize + kDigestSize + kBlock;
+  auto fail = [&failure](Failure why) {
+    failure = why;
+    return Error::InvalidFile;
+  };
+  failure = Failure::None;
+  payload = {};
+  if (container.size() < kIvSize + kSaltSize + kSmallestCipher) return fail(Failure::Truncated);
+  const std::size_t cipherSize = container.size() - kIvSize - kSaltSize;
+  // Not whole blocks: cut inside a block (or grown by bytes that are no block).
+  if (cipherSize % kBlock != 0) return fail(Failure::Truncated);
+  Iv iv;
+  Salt salt;
+  std::memcpy(iv.data(), container.data(), kIvSize);
+  std::memcpy(salt.data(), container.data() + kIvSize, kSaltSize);
+  auto cipher = CreateRijndael(password, salt, iv, engine::AesCbc::Direction::Decrypt, engine::AesCbc::Padding::None);
+  auto hash = engine::Digest::Create(engine::Digest::Algorithm::Sha256);
+  if (!cipher || !hash) return fail(Failure::Damaged);
+
+  char* record = container.data() + kIvSize + kSaltSize;
+  if (!cipher->UpdateInPlace(std::span<char>(record, kRecordHeaderSize))) return fail(Failure::Damaged);
+  std::string_view header(record, kRecordHeaderSize);
+  auto storedLength = static_cast<std::int64_t>(GetLittleEndian(header));
+  if (GetLittleEndian(header.substr(8)) != FC_TAG) return fail(Failure::WrongPassword);
+  if (storedLength < 0) return fail(Failure::Damaged);
+  // Checked before anything is deciphered: a huge length costs nothing.
+  if (static_cast<std::uint64_t>(storedLength) > cipherSize - kRecordHeaderSize - kDigestSize - 1) {
+    return fail(Failure::Truncated);
+  }
+  const auto length = static_cast<std::size_t>(storedLength);
+
+  // Decipher a chunk where it lies, then digest its payload bytes while they are in the cache.
+  std::size_t deciphered = kRecordHeaderSize;
+  const std::size_t payloadEnd = kRecordHeaderSize + length;
+  while (deciphered < cipherSize) {
+    std::size_t step = std::min(kChunkSize, cipherSize - deciphered);
+    if (!cipher->UpdateInPlace(std::span<char>(record + deciphered, step))) return fail(Failure::Damaged);
+    std::size_t from = std::max(deciphered, kRecordHeaderSize);
+    std::size_t to = std::min(deciphered + step, payloadEnd);
+    if (to > from && !hash->Update(std::string_view(record + from, to - from))) return fail(Failure::Damaged);
+    deciphered += step;
+  }
+  char computed[kDigestSize];
+  if (hash->FinalInto(computed) != kDigestSize) return fail(Failure::Damaged);
+  const std::size_t padding = static_cast<unsigned char>(record[cipherSize - 1]);
+  // The padding must fill exactly what follows the digest, each byte holding its count.
+  if (payloadEnd + kDigestSize + padding != cipherSize || padding == 0 || padding > kBlock) return fail(Failure::Damaged);
+  for (std::size_t i = cipherSize - padding; i < cipherSize; ++i) {
+    if (static_cast<unsigned char>(record[i]) != padding) return fail(Failure::Damaged);
+  }
+  if (!CheckByteArrays(std::string_view(record + payloadEnd, kDigestSize), std::string_view(computed, kDigestSize))) {
+    return fail(Failure::Damaged);
+  }
+  payload = std::string_view(record + kRecordHeaderSize, length);
   return Error::OK;
 }
 
@@ -234,6 +362,22 @@ std::string_view ErrorName(EncryptUtility::Error error) {
       return "InvalidSize";
   }
   return "InvalidFile";
+}
+
+std::string_view FailureText(EncryptUtility::Failure failure) {
+  switch (failure) {
+    case EncryptUtility::Failure::None:
+      return "opened";
+    case EncryptUtility::Failure::Truncated:
+      return "truncated: the file ends before its stored content";
+    case EncryptUtility::Failure::WrongPassword:
+      return "wrong password (or a damaged file start)";
+    case EncryptUtility::Failure::Damaged:
+      return "damaged: the content does not match its digest or padding";
+    case EncryptUtility::Failure::Unwritable:
+      return "the output could not be written";
+  }
+  return "damaged";
 }
 
 }  // namespace vh

@@ -17,6 +17,14 @@ namespace vh {
 class EncryptUtility {
  public:
   enum class Error : int { OK = 0, InvalidFile = 1, InvalidSize = 2 };
+  // Why a container did not open, for a reader that wants to tell the user.
+  enum class Failure {
+    None,
+    Truncated,      // the file ends before its own stored length (or is shorter than any container)
+    WrongPassword,  // the first block deciphers without the marker: another password (or damage there)
+    Damaged,        // the content, its digest or its padding do not agree
+    Unwritable,     // the destination refused the payload
+  };
 
   static constexpr std::uint64_t FC_TAG = 0x56482D434E54522AULL;
   static constexpr std::size_t BUFFER_SIZE = 131072;
@@ -35,6 +43,19 @@ class EncryptUtility {
   // Reads a container and writes its payload to the destination as it is deciphered: use the
   // destination only after OK. Never throws; any damage or a wrong password gives InvalidFile.
   static Error SHA_Dencrypt(std::istream& source, std::ostream& destination, std::string_view password);
+  static Error SHA_Dencrypt(std::istream& source, std::ostream& destination, std::string_view password,
+                            Failure& failure);
+
+  // Whole containers in memory, enciphered or deciphered where they lie and digested in the
+  // same pass: the file format of the stream forms, one buffer, no chunk copies.
+  // Writes the payload as a container into `container` (replacing its content).
+  static bool SealBuffer(std::string_view payload, std::string& container, std::string_view password);
+  static bool SealBuffer(std::string_view payload, std::string& container, std::string_view password, const Iv& iv,
+                         const Salt& salt);
+  // Deciphers `container` in place; on OK `payload` views the payload inside it. Never throws.
+  static Error OpenBuffer(std::string& container, std::string_view password, std::string_view& payload);
+  static Error OpenBuffer(std::string& container, std::string_view password, std::string_view& payload,
+                          Failure& failure);
 
   // File forms; the output file is replaced atomically and only after the input was read whole.
   static bool SHA_Encrypt(const std::filesystem::path& input, const std::filesystem::path& output,
@@ -44,7 +65,8 @@ class EncryptUtility {
 
   // AES-256-CBC with PKCS#7, the key derived from password and salt; nothing when set-up failed.
   static std::optional<engine::AesCbc> CreateRijndael(std::string_view password, const Salt& salt, const Iv& iv,
-                                                      engine::AesCbc::Direction direction);
+                                                      engine::AesCbc::Direction direction,
+                                                      engine::AesCbc::Padding padding = engine::AesCbc::Padding::Pkcs7);
   // Fills the array from the process-wide secure random source; false when it could not.
   template <std::size_t N>
   static bool GenerateRandomBytes(std::array<std::uint8_t, N>& out) {
@@ -55,5 +77,7 @@ class EncryptUtility {
 };
 
 std::string_view ErrorName(EncryptUtility::Error error);
+// A sentence for the user: "wrong password (or a damaged file start)", ...
+std::string_view FailureText(EncryptUtility::Failure failure);
 
 }  // namespace vh

@@ -1,6 +1,5 @@
 #include "core/storage/XmlPersistentEncrypt.h"
 
-#include <sstream>
 #include <system_error>
 
 #include "core/storage/EncryptUtility.h"
@@ -45,14 +44,15 @@ void XmlPersistentEncrypt::Open() {
 std::optional<XmlDictionary<std::string, std::string>> XmlPersistentEncrypt::Decode(std::string_view fileBytes,
                                                                                     std::string_view password,
                                                                                     std::string& error) {
-  std::istringstream sealed{std::string(fileBytes)};
-  std::ostringstream opened;
-  EncryptUtility::Error result = EncryptUtility::SHA_Dencrypt(sealed, opened, password);
+  std::string container(fileBytes);
+  std::string_view opened;
+  EncryptUtility::Failure failure = EncryptUtility::Failure::None;
+  EncryptUtility::Error result = EncryptUtility::OpenBuffer(container, password, opened, failure);
   if (result != EncryptUtility::Error::OK) {
-    error = std::string(ErrorName(result));
+    error = std::string(ErrorName(result)) + ": " + std::string(FailureText(failure));
     return std::nullopt;
   }
-  return XmlDictionary<std::string, std::string>::FromXmlText(opened.view(), error);
+  return XmlDictionary<std::string, std::string>::FromXmlText(opened, error);
 }
 
 void XmlPersistentEncrypt::KeepAside(const std::string& reason) {
@@ -68,9 +68,9 @@ bool XmlPersistentEncrypt::FlushData() {
     engine::Debug::LogError("Settings store not saved: its file name was refused");
     return false;
   }
-  std::istringstream plain(mPersistentMap.ToXmlText());
-  std::ostringstream sealed;
-  if (!EncryptUtility::SHA_Encrypt(plain, sealed, mPassword) || !engine::files::WriteAtomic(mFilename, sealed.view())) {
+  std::string sealed;
+  if (!EncryptUtility::SealBuffer(mPersistentMap.ToXmlText(), sealed, mPassword) ||
+      !engine::files::WriteAtomic(mFilename, sealed)) {
     engine::Debug::LogError("Settings store " + mFilename.string() + " not saved");
     return false;
   }

@@ -47,10 +47,18 @@ bool Digest::Update(std::string_view data) {
 bool Digest::Reset() { return EVP_DigestInit_ex2(static_cast<EVP_MD_CTX*>(mContext.get()), nullptr, nullptr) == 1; }
 
 std::optional<std::string> Digest::Final() {
-  unsigned char out[EVP_MAX_MD_SIZE];
+  char out[EVP_MAX_MD_SIZE];
+  std::optional<std::size_t> size = FinalInto(out);
+  if (!size) return std::nullopt;
+  return std::string(out, *size);
+}
+
+std::optional<std::size_t> Digest::FinalInto(std::span<char> out) {
+  auto* context = static_cast<EVP_MD_CTX*>(mContext.get());
+  if (out.size() < static_cast<std::size_t>(EVP_MD_CTX_get_size(context))) return std::nullopt;
   unsigned int size = 0;
-  if (EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(mContext.get()), out, &size) != 1) return std::nullopt;
-  return std::string(reinterpret_cast<const char*>(out), size);
+  if (EVP_DigestFinal_ex(context, reinterpret_cast<unsigned char*>(out.data()), &size) != 1) return std::nullopt;
+  return size;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // MD5, SHA-1 and SHA-256, one-shot or fed in chunks. Digests are raw bytes; see HexText for text.
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ class Digest {
   bool Update(std::string_view data);
   // The digest; Reset starts a new one of the same algorithm.
   std::optional<std::string> Final();
+  // The digest written into out (at least the digest's size); its size, or nothing.
+  std::optional<std::size_t> FinalInto(std::span<char> out);
   bool Reset();
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/crypto/Pbkdf1.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/crypto/Digest.h"
@@ -12,14 +13,17 @@ std::optional<Pbkdf1::Key> Pbkdf1::DeriveSha256(std::string_view password, std::
   // One context for every round: setting up a new one would cost more than hashing 32 bytes.
   std::optional<Digest> digest = Digest::Create(Digest::Algorithm::Sha256);
   if (!digest || !digest->Update(password) || !digest->Update(salt)) return std::nullopt;
-  std::optional<std::string> block = digest->Final();
-  for (int i = 1; i < iterations && block; ++i) {
-    if (!digest->Reset() || !digest->Update(*block)) return std::nullopt;
-    block = digest->Final();
+  // Each round hashes the previous round's block in place: no allocation per round.
+  std::array<char, 32> block{};
+  if (digest->FinalInto(block) != block.size()) return std::nullopt;
+  for (int i = 1; i < iterations; ++i) {
+    if (!digest->Reset() || !digest->Update(std::string_view(block.data(), block.size())) ||
+        digest->FinalInto(block) != block.size()) {
+      return std::nullopt;
+    }
   }
-  if (!block || block->size() != Key().size()) return std::nullopt;
   Key key;
-  std::copy(block->begin(), block->end(), key.begin());
+  std::copy(block.begin(), block.end(), key.begin());
   return key;
 }
 

@@ -49,13 +49,14 @@ bool PrefsStore::HasKey(const std::string& key) {
 
 void PrefsStore::DeleteKey(const std::string& key) {
   Refresh();
-  if (mValues.erase(key) > 0) mDirty = true;
+  if (mValues.erase(key) + mKeptAsRead.erase(key) > 0) mDirty = true;
 }
 
 void PrefsStore::DeleteAll() {
   Refresh();
-  if (mValues.empty()) return;
+  if (mValues.empty() && mKeptAsRead.empty()) return;
   mValues.clear();
+  mKeptAsRead.clear();
   mDirty = true;
 }
 
@@ -66,6 +67,7 @@ void PrefsStore::Save() {
 
 void PrefsStore::Set(const std::string& key, Value value) {
   Refresh();
+  mDirty = mKeptAsRead.erase(key) > 0 || mDirty;
   auto it = mValues.find(key);
   if (it != mValues.end() && it->second == value) return;
   mValues.insert_or_assign(key, std::move(value));
@@ -82,6 +84,7 @@ void PrefsStore::Refresh() {
 
 void PrefsStore::Load(const fs::path& folder) {
   mValues.clear();
+  mKeptAsRead.clear();
   mDirty = false;
   fs::path file = folder / kFileName;
   std::error_code error;
@@ -103,25 +106,19 @@ void PrefsStore::Load(const fs::path& folder) {
     } else if (FitsInt(value)) {
       mValues.emplace(key, value.get<int>());
     } else {
-      Debug::LogWarning("Stored preference \"" + key + "\" has no int or text value; skipped.");
+      Debug::LogWarning("Stored preference \"" + key + "\" has no int or text value; kept unchanged.");
+      mKeptAsRead.emplace(key, value.dump());
     }
   }
 }
 
 // The damaged file stays on disk under a new name so that nothing of it is lost.
 void PrefsStore::KeepDamagedFileAside(const fs::path& file) {
-  fs::path aside = file;
-  aside += kDamagedSuffix;
-  std::error_code error;
-  for (int n = 1; fs::exists(aside, error); ++n) {
-    aside = file;
-    aside += std::string(kDamagedSuffix) + "." + std::to_string(n);
-  }
-  fs::rename(file, aside, error);
-  if (error) {
-    Debug::LogError("Damaged preferences could not be moved to " + aside.string() + ": " + error.message());
+  std::string error;
+  if (std::optional<fs::path> aside = files::MoveAside(file, kDamagedSuffix, error)) {
+    Debug::LogWarning("Damaged preferences kept as " + aside->string());
   } else {
-    Debug::LogWarning("Damaged preferences kept as " + aside.string());
+    Debug::LogError("Damaged preferences could not be moved aside: " + error);
   }
 }
 
@@ -130,6 +127,7 @@ bool PrefsStore::Write(const fs::path& folder) {
   for (const auto& [key, value] : mValues) {
     std::visit([&root, &name = key](const auto& v) { root[name] = v; }, value);
   }
+  for (const auto& [key, text] : mKeptAsRead) root[key] = nlohmann::json::parse(text);
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) {

@@ -37,6 +37,9 @@ class PrefsStore {
   void Set(const std::string& key, Value value);
 
   std::map<std::string, Value> mValues;
+  // Entries of another kind (1.5, 99999999999, lists, ...) as their JSON text: not offered to
+  // the game, but written back unchanged until the game sets or deletes the key.
+  std::map<std::string, std::string> mKeptAsRead;
   std::optional<std::filesystem::path> mFolder;
   bool mDirty = false;
 };

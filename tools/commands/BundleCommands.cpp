@@ -55,8 +55,14 @@ int Pack(const std::string& dir, const std::string& out) {
   }
   std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(dir, error); !error && it != fs::recursive_directory_iterator();
-       it.increment(error))
-    if (it->is_regular_file()) files.push_back(it->path());
+       it.increment(error)) {
+    // A link could bring in any file of the machine: it is named and refused, never followed.
+    if (it->is_symlink(error)) {
+      std::fprintf(stderr, "bundle: refusing to pack %s: it is a symbolic link\n", it->path().string().c_str());
+      return 1;
+    }
+    if (it->is_regular_file(error)) files.push_back(it->path());
+  }
   if (error) {
     std::fprintf(stderr, "cannot list %s: %s\n", dir.c_str(), error.message().c_str());
     return 1;

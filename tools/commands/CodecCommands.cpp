@@ -1,12 +1,13 @@
-// vhtool zlib|gzip|lzma compress|decompress IN OUT.
+// vhtool zlib|gzip|lzma compress|decompress IN OUT. The bytes stream from the input through the
+// codec into the output; the output is put in place only when the whole input went through.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/storage/CompressManager.h"
-#include "platform/io/Files.h"
 #include "tools/Command.h"
+#include "tools/OutputFile.h"
 
 namespace {
 
@@ -18,18 +19,24 @@ int RunCodec(const vhtool::Args& args, const char* name, const CompressManager::
     std::fprintf(stderr, "usage: vhtool %s compress|decompress IN OUT\n", name);
     return 2;
   }
+  std::error_code error;
+  if (std::filesystem::is_directory(args[1], error)) {
+    std::fprintf(stderr, "%s: cannot read %s: it is a folder\n", name, args[1].c_str());
+    return 1;
+  }
   std::ifstream in(args[1], std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "cannot read %s\n", args[1].c_str());
+    std::fprintf(stderr, "%s: cannot read %s\n", name, args[1].c_str());
     return 1;
   }
-  std::ostringstream out;
+  vhtool::OutputFile out(args[2]);
+  if (!out.Open()) return 1;
   const CompressManager::Codec& codec = args[0] == "compress" ? compress : decompress;
-  if (!codec(in, out) || !engine::files::WriteAtomic(args[2], out.view())) {
-    std::fprintf(stderr, "%s %s failed\n", name, args[0].c_str());
+  if (!codec(in, out.stream())) {
+    std::fprintf(stderr, "%s %s of %s failed\n", name, args[0].c_str(), args[1].c_str());
     return 1;
   }
-  return 0;
+  return out.Commit() ? 0 : 1;
 }
 
 const bool registered = vhtool::RegisterCommands({

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 #include <sstream>
 
 #include "platform/crypto/HexText.h"
@@ -180,6 +181,67 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"LastBlockBit", [](std::string& c) { c = FlipBit(c, c.size() - 1, 0x01); }},
         Damage{"LastBlockFirstByte", [](std::string& c) { c = FlipBit(c, c.size() - 16, 0x80); }}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+// The in-place form must refuse everything the stream form refuses.
+TEST_P(DamagedContainer, IsInvalidFileInPlaceToo) {
+  std::string container = Seal(Payload(1000));
+  GetParam().apply(container);
+  std::string_view payload = "unset";
+  EncryptUtility::Failure failure = EncryptUtility::Failure::None;
+  EXPECT_EQ(EncryptUtility::OpenBuffer(container, kPassword, payload, failure), Error::InvalidFile);
+  EXPECT_NE(failure, EncryptUtility::Failure::None);
+  EXPECT_TRUE(payload.empty());
+}
+
+TEST(EncryptUtility, InPlaceFormsWriteAndReadTheStreamFormsBytes) {
+  EncryptUtility::Iv iv;
+  EncryptUtility::Salt salt;
+  for (int i = 0; i < 16; ++i) {
+    iv[i] = static_cast<std::uint8_t>(0xA0 + i);
+    salt[i] = static_cast<std::uint8_t>(3 * i);
+  }
+  for (std::size_t size : {0u, 1u, 15u, 16u, 17u, 65519u, 65520u, 65536u, 131072u, 131073u, 300001u}) {
+    std::string payload = Payload(size);
+    std::istringstream in(payload);
+    std::ostringstream streamed;
+    ASSERT_TRUE(EncryptUtility::SHA_Encrypt(in, streamed, kPassword, iv, salt));
+    std::string sealed;
+    ASSERT_TRUE(EncryptUtility::SealBuffer(payload, sealed, kPassword, iv, salt));
+    EXPECT_EQ(sealed, streamed.str()) << size;
+
+    std::string container = streamed.str();
+    std::string_view opened;
+    EXPECT_EQ(EncryptUtility::OpenBuffer(container, kPassword, opened), Error::OK) << size;
+    EXPECT_EQ(opened, payload) << size;
+    std::string again;
+    ASSERT_TRUE(EncryptUtility::SealBuffer(payload, again, kPassword));
+    EXPECT_EQ(Open(again).payload, payload) << size;
+  }
+}
+
+TEST(EncryptUtility, InPlaceOpenTellsWhyItFailed) {
+  std::string sealed = Seal(Payload(1000));
+  struct Case {
+    const char* name;
+    std::string container;
+    const char* password;
+    EncryptUtility::Failure failure;
+  };
+  const std::vector<Case> cases = {
+      {"wrong password", sealed, "other", EncryptUtility::Failure::WrongPassword},
+      {"cut by a block", sealed.substr(0, sealed.size() - 16), kPassword, EncryptUtility::Failure::Truncated},
+      {"cut by a byte", sealed.substr(0, sealed.size() - 1), kPassword, EncryptUtility::Failure::Truncated},
+      {"shorter than any container", sealed.substr(0, 95), kPassword, EncryptUtility::Failure::Truncated},
+      {"payload bit", FlipBit(sealed, 500, 0x10), kPassword, EncryptUtility::Failure::Damaged},
+      {"block appended", sealed + std::string(16, 'x'), kPassword, EncryptUtility::Failure::Damaged},
+  };
+  for (Case c : cases) {
+    std::string_view payload;
+    EncryptUtility::Failure failure = EncryptUtility::Failure::None;
+    EXPECT_EQ(EncryptUtility::OpenBuffer(c.container, c.password, payload, failure), Error::InvalidFile) << c.name;
+    EXPECT_EQ(failure, c.failure) << c.name;
+  }
+}
 
 TEST(EncryptUtility, NegativeLengthOverEmptyPayloadIsInvalidFile) {
   // With an empty payload the digest still matches, so only the length check can catch this.

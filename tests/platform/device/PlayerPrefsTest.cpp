@@ -142,13 +142,38 @@ TEST_F(PlayerPrefsTest, EarlierDamagedFileIsNotOverwritten) {
   EXPECT_EQ(files::ReadAll(second).value_or("?"), "second");
 }
 
-TEST_F(PlayerPrefsTest, EntriesOfUnknownKindAreSkipped) {
-  WriteFile(R"({"ok": 3, "text": "t", "big": 4294967296, "float": 1.5, "list": [1], "null": null})");
+TEST_F(PlayerPrefsTest, EntriesOfUnknownKindAreNotOfferedButWrittenBackUnchanged) {
+  WriteFile(R"({"ok": 3, "text": "t", "big": 4294967296, "huge": 99999999999, "float": 1.5, "list": [1, "x"],)"
+            R"( "null": null, "map": {"k": true}, "gone": 2.5, "replaced": 0.5})");
   Restart();
   EXPECT_EQ(PlayerPrefs::GetInt("ok"), 3);
   EXPECT_EQ(PlayerPrefs::GetString("text"), "t");
-  for (const char* key : {"big", "float", "list", "null"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+  for (const char* key : {"big", "huge", "float", "list", "null", "map"}) {
+    EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+    EXPECT_EQ(PlayerPrefs::GetInt(key, -1), -1) << key;
+  }
   EXPECT_TRUE(Logged(LogType::Warning, "\"big\""));
+
+  // A save for another key keeps them; setting or deleting a key replaces or drops its entry.
+  PlayerPrefs::SetInt("ok", 4);
+  PlayerPrefs::DeleteKey("gone");
+  PlayerPrefs::SetString("replaced", "now text");
+  PlayerPrefs::Save();
+  EXPECT_EQ(files::ReadAll(PrefsFile()).value_or(""),
+            "{\n\t\"big\": 4294967296,\n\t\"float\": 1.5,\n\t\"huge\": 99999999999,\n\t\"list\": [\n\t\t1,\n\t\t\"x\"\n\t],"
+            "\n\t\"map\": {\n\t\t\"k\": true\n\t},\n\t\"null\": null,\n\t\"ok\": 4,\n\t\"replaced\": \"now text\","
+            "\n\t\"text\": \"t\"\n}\n");
+  PlayerPrefs::DeleteAll();
+  PlayerPrefs::Save();
+  EXPECT_EQ(files::ReadAll(PrefsFile()).value_or(""), "{}\n");
+}
+
+TEST_F(PlayerPrefsTest, FolderInPlaceOfTheFileIsAnErrorNamingIt) {
+  fs::create_directories(PrefsFile());
+  Restart();
+  EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+  EXPECT_TRUE(Logged(LogType::Error, "Failed to read " + PrefsFile().string() + ": Is a directory"));
+  EXPECT_TRUE(fs::is_directory(PrefsFile()));
 }
 
 TEST_F(PlayerPrefsTest, TextThatIsNotUtf8DoesNotStopTheSave) {
