@@ -27,6 +27,21 @@ void SceneLoad::Fail(const std::string& why) {
   mFinished = true;
 }
 
+void SceneLoad::Abandon() {
+  mAbandoned = true;
+  ForgetScene();
+}
+
+bool SceneLoad::StopIfAbandoned() {
+  SceneManager* scenes = SceneManager::GetSingleton();
+  if (!mAbandoned && scenes) return false;
+  // Released (or the catalogue gone) while loading: give the bundle back and make nothing.
+  if (mBundleLoaded && scenes) scenes->UnloadScene(mInfo->GroupName());
+  mBundleLoaded = false;
+  mFinished = true;
+  return true;
+}
+
 void SceneLoad::ForgetScene() {
   mSceneObject.Reset();
   mScene.Reset();
@@ -55,19 +70,21 @@ engine::Task SceneLoad::Run(std::shared_ptr<SceneLoad> load) {
     co_return;
   }
   load->mBundleLoaded = true;
+  if (load->StopIfAbandoned()) co_return;
 
   std::string templateName = info->GetScenePrefabName(*load->mData);
   if (templateName.empty()) {
     load->Fail(std::string(kLoadSceneError) + ": no template name for " + info->SceneName());
     co_return;
   }
-  auto made = scenes->CreateSceneObject(templateName, info->GroupName());
+  auto made = SceneManager::GetSingleton()->CreateSceneObject(templateName, info->GroupName());
   co_await made;
+  if (load->StopIfAbandoned()) co_return;
   if (made.Error() || !made.Target()) {
     load->Fail(std::string(kLoadSceneError) + ": no template " + templateName + " in " + info->GroupFileName());
     co_return;
   }
-  engine::GameObject* object = engine::Instantiate(made.Target()->get(), scenes->SceneRootObject());
+  engine::GameObject* object = engine::Instantiate(made.Target()->get(), SceneManager::GetSingleton()->SceneRootObject());
   if (!object) {
     load->Fail(std::string(kLoadSceneError) + ": template " + templateName + " could not be made.");
     co_return;

@@ -44,10 +44,14 @@ class SceneLoad {
   // Forgets the scene (after its release); the bundle flag too once unloaded.
   void ForgetScene();
   void ForgetBundle() { mBundleLoaded = false; }
+  // The target was released before the load ended: what the load still makes is given back.
+  void Abandon();
 
  private:
   static engine::Task Run(std::shared_ptr<SceneLoad> load);
   void Fail(const std::string& why);
+  // True (the load ended) when the load was abandoned or the catalogue is gone.
+  bool StopIfAbandoned();
 
   std::shared_ptr<const SceneInfo> mInfo;
   SceneData* mData;
@@ -57,6 +61,7 @@ class SceneLoad {
   engine::Ref<ILoadedScene> mScene;
   bool mFinished = false;
   bool mBundleLoaded = false;
+  bool mAbandoned = false;
 };
 
 }  // namespace vh

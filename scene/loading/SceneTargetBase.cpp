@@ -26,6 +26,10 @@ WaitReturn SceneTargetBase::Postload() {
 
 void SceneTargetBase::Release() {
   if (!mLoad) return;
+  if (!mLoad->Finished()) {
+    mLoad->Abandon();
+    return;
+  }
   if (ILoadedScene* scene = mLoad->Scene()) {
     scene->Release();
     if (engine::GameObject* object = mLoad->SceneObject()) engine::Destroy(object);

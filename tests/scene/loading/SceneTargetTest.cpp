@@ -169,5 +169,19 @@ TEST_F(SceneTargetTest, ABundleAskedTwiceFailsTheSecondTargetAndStaysWithTheFirs
   EXPECT_FALSE(log.Contains("failed to unload scene"));
 }
 
+TEST_F(SceneTargetTest, ATargetReleasedBeforeItsLoadEndedMakesNothingAndGivesItsBundleBack) {
+  Start({SceneRow(1, "park")});
+  WriteSceneBundle("park", {{"MainScene", SceneTemplate("MainScene", {"RecordingScene"})}});
+  vh::SceneTarget target(1);
+  ASSERT_EQ(target.Preload(), vh::WaitReturn::Continue);
+  target.Release();
+  game.StepFrames(30);
+  EXPECT_TRUE(SceneJournal().empty());
+  EXPECT_TRUE(sceneRoot->children().empty());
+  EXPECT_EQ(scenes->GetSceneState("park"), State::None);
+  EXPECT_FALSE(resources->AsssetBundleLoaded("scenes_park"));
+  EXPECT_FALSE(log.Contains("failed to unload scene"));
+}
+
 }  // namespace
 }  // namespace vhtest
