@@ -1,6 +1,8 @@
 // Daily sign, ghost tips, milestones and stamps of the record.
 #include <gtest/gtest.h>
 
+#include "platform/device/Application.h"
+#include "platform/device/SystemInfo.h"
 #include "player/data/Player.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
@@ -122,6 +124,29 @@ TEST_F(CountersTest, AchievementFinishedReadsThePlayRecord) {
   EXPECT_FALSE(player.IsAchievementFinished(7));
   player.SetAchievementData(std::make_unique<engine::JsonData>(*engine::JsonData::Parse(R"({"x":1})").value));
   EXPECT_FALSE(player.IsAchievementFinished(5));
+}
+
+TEST_F(CountersTest, TheTimeZoneMarksOnlyWhenItChangesAndTheDeviceAlways) {
+  record.ClearDirty();
+  record.SetTimeZone();  // the clock's offset is 3600
+  EXPECT_EQ(record.timeZone, 3600);
+  EXPECT_TRUE(record.IsDirty());
+  record.ClearDirty();
+  record.SetTimeZone();
+  EXPECT_FALSE(record.IsDirty());
+
+  engine::SystemInfo::SetDeviceModel("Pixel 9");
+  engine::RuntimePlatform before = engine::Application::platform();
+  engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+  record.UpdateDevice();
+  record.UpdateDevice();
+  engine::Application::SetPlatform(before);
+  EXPECT_EQ(record.device, "Pixel 9");
+  EXPECT_EQ(record.platform, "Android");
+  EXPECT_TRUE(record.IsDirty());
+  record.ClearDirty();
+  record.UpdateDevice();
+  EXPECT_TRUE(record.IsDirty());
 }
 
 TEST_F(CountersTest, CountersFromADamagedSaveStopAtThe32BitRange) {
