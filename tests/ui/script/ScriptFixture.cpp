@@ -121,6 +121,7 @@ void ScriptFixture::StartScripts(const std::vector<ModuleFile>& files, bool useH
   manager = object->AddComponent<vh::ScriptManager>();
   manager->LogicScriptFilename = module;
   manager->UseHot = useHot;
+  manager->ScriptMemoryLimitMB = scriptMemoryLimitMB;
   object->SetActive(true);
   manager->Initial();
 }

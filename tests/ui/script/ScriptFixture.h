@@ -39,6 +39,8 @@ class ScriptFixture : public ::testing::Test {
   std::any Global(const std::string& name);
   vh::ScriptInstance& scripts() { return *manager->DefaultScriptInstance(); }
 
+  // The start scene's memory cap of the script domain, set before the scripts start.
+  int scriptMemoryLimitMB = 64;
   TestGame game;
   LogCapture log;
   vh::ResourceManager* resources = nullptr;

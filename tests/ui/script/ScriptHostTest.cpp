@@ -148,7 +148,7 @@ TEST_F(ScriptHostTest, RunawayMethodIsAbortedAndTheGameGoesOn) {
   auto recorder = Make("Recorder");
   log.Clear();
   EXPECT_FALSE(recorder->CallInstanceFunction("Spin", {}).has_value());
-  EXPECT_EQ(log.Count(engine::LuaDomain::kRunawayText), 1);
+  EXPECT_EQ(log.Count("script aborted: it ran past its instruction budget"), 1);
   EXPECT_EQ(AsInt(recorder->GetPropertyValue("Count")), 0);
 }
 
