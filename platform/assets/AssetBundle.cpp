@@ -14,6 +14,7 @@
 #include "platform/assets/TemplateAsset.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/ZipArchive.h"
+#include "platform/data/JsonFastReader.h"
 #include "platform/data/JsonNesting.h"
 #include "platform/io/Files.h"
 #include "platform/log/Debug.h"
@@ -112,12 +113,13 @@ bool AssetBundle::ReadIndex() {
     Debug::LogError("AssetBundle '" + mName + "' has no readable index: " + error);
     return false;
   }
-  if (!JsonNestingWithin(*text)) {
+  bool tooDeep = false;
+  auto index = std::make_shared<Json>(JsonFastReader::Parse(*text, &tooDeep));
+  if (tooDeep) {
     Debug::LogError("AssetBundle '" + mName + "': the index nests deeper than " + std::to_string(kMaxJsonNesting) +
                     " levels");
     return false;
   }
-  auto index = std::make_shared<Json>(Json::parse(*text, nullptr, false));
   if (index->is_discarded() || !index->is_object()) {
     Debug::LogError("AssetBundle '" + mName + "': the index is not a JSON object");
     return false;
@@ -245,11 +247,12 @@ std::shared_ptr<Asset> AssetBundle::CreateAsset(const AssetEntry& entry, std::st
       return value ? std::make_shared<TemplateAsset>(entry.name, std::move(value)) : nullptr;
     }
     case AssetType::Data: {
-      if (!JsonNestingWithin(content)) {
+      bool tooDeep = false;
+      Json document = JsonFastReader::Parse(content, &tooDeep);
+      if (tooDeep) {
         Debug::LogError(what + "nested deeper than " + std::to_string(kMaxJsonNesting) + " levels");
         return nullptr;
       }
-      Json document = Json::parse(content, nullptr, false);
       if (document.is_discarded() || !document.is_object() || !document.contains("type") ||
           !document["type"].is_string()) {
         Debug::LogError(what + "a data asset is {\"type\": record type, \"fields\": {...}}");

@@ -44,6 +44,11 @@ class JsonData {
   // otherwise exhaust the stack.
   [[nodiscard]] static JsonResult<JsonData> Parse(std::string_view text);
   static constexpr int kMaxDepth = 512;
+  // The two readers Parse combines: the SIMD reader (nothing when it refuses the text), and
+  // the event reader, which reads whatever the SIMD reader refuses. Tests replay texts through
+  // both to check that they agree wherever both accept.
+  [[nodiscard]] static std::optional<JsonData> ParseBySimdReader(std::string_view text);
+  [[nodiscard]] static JsonResult<JsonData> ParseByEventReader(std::string_view text);
 
   JsonType GetJsonType() const;
   bool IsNull() const { return GetJsonType() == JsonType::None; }
@@ -113,6 +118,8 @@ class JsonData {
   Array& MakeArray();
 
   friend class JsonDataBuilder;
+  friend class JsonDataFastBuilder;
+  friend class JsonRepeatedKeys;
   friend class JsonDataWriter;
 
   JsonData* mParent = nullptr;

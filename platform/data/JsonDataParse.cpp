@@ -1,9 +1,52 @@
 #include "platform/data/JsonData.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace engine {
+
+// Repeated keys in an object, resolved as the reader has always done: a repeated key replaces
+// the earlier value in place, as setting a member does.
+class JsonRepeatedKeys {
+ public:
+  static bool HasRepeatedKey(const JsonData::Object& object) {
+    if (object.size() <= 8) {
+      for (std::size_t i = 1; i < object.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+          if (object[i].key == object[j].key) return true;
+        }
+      }
+      return false;
+    }
+    // Sorted hashes find the candidates; only keys with equal hashes are compared.
+    static thread_local std::vector<std::pair<std::size_t, const std::string*>> hashes;
+    hashes.clear();
+    for (const JsonData::Member& member : object) hashes.emplace_back(std::hash<std::string>()(member.key), &member.key);
+    std::sort(hashes.begin(), hashes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < hashes.size(); ++i) {
+      for (std::size_t j = i; j > 0 && hashes[j - 1].first == hashes[i].first; --j) {
+        if (*hashes[j - 1].second == *hashes[i].second) return true;
+      }
+    }
+    return false;
+  }
+
+  static void MergeInPlace(JsonData::Object& object) {
+    JsonData::Object merged;
+    for (JsonData::Member& member : object) {
+      auto earlier = std::find_if(merged.begin(), merged.end(),
+                                  [&](const JsonData::Member& kept) { return kept.key == member.key; });
+      if (earlier == merged.end()) {
+        merged.push_back(std::move(member));
+      } else {
+        earlier->value = std::move(member.value);
+      }
+    }
+    object = std::move(merged);
+  }
+};
 
 // Builds a tree straight from the parser's events, without an intermediate document.
 class JsonDataBuilder final : public nlohmann::json_sax<nlohmann::ordered_json> {
@@ -58,37 +101,6 @@ class JsonDataBuilder final : public nlohmann::json_sax<nlohmann::ordered_json> 
     return placed;
   }
 
-  static bool HasRepeatedKey(const JsonData::Object& object) {
-    if (object.size() <= 8) {
-      for (std::size_t i = 1; i < object.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-          if (object[i].key == object[j].key) return true;
-        }
-      }
-      return false;
-    }
-    std::vector<std::string_view> keys;
-    keys.reserve(object.size());
-    for (const JsonData::Member& member : object) keys.push_back(member.key);
-    std::sort(keys.begin(), keys.end());
-    return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
-  }
-
-  // A repeated key replaces the earlier value in place, as setting a member does.
-  static void MergeInPlace(JsonData::Object& object) {
-    JsonData::Object merged;
-    for (JsonData::Member& member : object) {
-      auto earlier = std::find_if(merged.begin(), merged.end(),
-                                  [&](const JsonData::Member& kept) { return kept.key == member.key; });
-      if (earlier == merged.end()) {
-        merged.push_back(std::move(member));
-      } else {
-        earlier->value = std::move(member.value);
-      }
-    }
-    object = std::move(merged);
-  }
-
   template <class Container>
   bool Open(Container container) {
     if (mOpen.size() >= static_cast<std::size_t>(JsonData::kMaxDepth)) return Fail("JSON nesting too deep");
@@ -98,7 +110,7 @@ class JsonDataBuilder final : public nlohmann::json_sax<nlohmann::ordered_json> 
 
   bool Close() {
     auto* object = std::get_if<JsonData::Object>(&mOpen.back()->mValue);
-    if (object && HasRepeatedKey(*object)) MergeInPlace(*object);
+    if (object && JsonRepeatedKeys::HasRepeatedKey(*object)) JsonRepeatedKeys::MergeInPlace(*object);
     mOpen.pop_back();
     return true;
   }
@@ -113,7 +125,80 @@ class JsonDataBuilder final : public nlohmann::json_sax<nlohmann::ordered_json> 
   std::string mKey;
 };
 
+// Builds the tree from a document read by the SIMD reader. Its nesting is capped at
+// JsonData::kMaxDepth, so the recursion is bounded.
+class JsonDataFastBuilder {
+ public:
+  static void Build(simdjson::dom::element element, JsonData& out) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+      case Type::OBJECT: {
+        simdjson::dom::object members = element.get_object().value_unsafe();
+        JsonData::Object object;
+        object.reserve(members.size());
+        for (simdjson::dom::key_value_pair member : members) {
+          object.push_back({std::string(member.key), Child(member.value, out)});
+        }
+        if (JsonRepeatedKeys::HasRepeatedKey(object)) JsonRepeatedKeys::MergeInPlace(object);
+        out.mValue = std::move(object);
+        break;
+      }
+      case Type::ARRAY: {
+        simdjson::dom::array elements = element.get_array().value_unsafe();
+        JsonData::Array array;
+        array.reserve(elements.size());
+        for (simdjson::dom::element value : elements) array.push_back(Child(value, out));
+        out.mValue = std::move(array);
+        break;
+      }
+      case Type::STRING: out.mValue = std::string(element.get_string().value_unsafe()); break;
+      case Type::INT64: out.mValue = element.get_int64().value_unsafe(); break;
+      // Only integers past the signed range read as unsigned; they are kept approximately.
+      case Type::UINT64: out.mValue = static_cast<double>(element.get_uint64().value_unsafe()); break;
+      case Type::DOUBLE: out.mValue = element.get_double().value_unsafe(); break;
+      case Type::BOOL: out.mValue = element.get_bool().value_unsafe(); break;
+      case Type::NULL_VALUE: break;
+    }
+  }
+
+ private:
+  static std::unique_ptr<JsonData> Child(simdjson::dom::element element, JsonData& parent) {
+    auto node = std::make_unique<JsonData>();
+    node->mParent = &parent;
+    Build(element, *node);
+    return node;
+  }
+};
+
+namespace {
+
+simdjson::dom::parser& FastParser() {
+  // Kept per thread: its buffers grow to the largest text read and are used again.
+  static thread_local simdjson::dom::parser parser;
+  static thread_local bool sized = parser.allocate(64 * 1024, JsonData::kMaxDepth) == simdjson::SUCCESS;
+  (void)sized;  // without its buffers the parser refuses every text, which then takes the other way
+  return parser;
+}
+
+}  // namespace
+
+// The SIMD reader accepts a subset of what the event reader accepts (it refuses numbers past
+// the 64-bit range, a byte-order mark and nesting past the limit); everything it refuses goes
+// through the event reader, which gives the result or the error the tree has always given.
 JsonResult<JsonData> JsonData::Parse(std::string_view text) {
+  if (std::optional<JsonData> fast = ParseBySimdReader(text)) return {std::move(fast), {}};
+  return ParseByEventReader(text);
+}
+
+std::optional<JsonData> JsonData::ParseBySimdReader(std::string_view text) {
+  simdjson::dom::element root;
+  if (FastParser().parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+  JsonData data;
+  JsonDataFastBuilder::Build(root, data);
+  return data;
+}
+
+JsonResult<JsonData> JsonData::ParseByEventReader(std::string_view text) {
   JsonDataBuilder builder;
   if (!nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder)) {
     return {std::nullopt, builder.error.empty() ? std::string("JSON parse error") : builder.error};

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/JsonFastReader.h"
 #include "platform/data/JsonNesting.h"
 #include "platform/log/Debug.h"
 #include "platform/reflect/FieldReadContext.h"
@@ -207,11 +208,12 @@ Template::Template(std::string name, std::shared_ptr<const Json> document, const
 Template::~Template() = default;
 
 std::shared_ptr<const Template> Template::Parse(std::string name, std::string_view jsonText, const Registry& registry) {
-  if (!JsonNestingWithin(jsonText)) {
+  bool tooDeep = false;
+  auto document = std::make_shared<Json>(JsonFastReader::Parse(jsonText, &tooDeep));
+  if (tooDeep) {
     Debug::LogError(TooDeepLine(name));
     return nullptr;
   }
-  auto document = std::make_shared<Json>(Json::parse(jsonText, nullptr, false));
   if (document->is_discarded() || !document->is_object()) {
     Debug::LogError("Template '" + name + "': not a JSON object");
     return nullptr;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/object/RectTransform.h"
@@ -273,6 +276,51 @@ TEST(RegistryTest, ANameTakenByAnotherTypeIsRefusedAndReRegisteringReplaces) {
   EXPECT_EQ(first->fields.size(), 2u);
   EXPECT_TRUE(first->wantsUpdate);
   EXPECT_FALSE(first->wantsLateUpdate);
+}
+
+}  // namespace
+
+namespace {
+
+// Paths walk down taking the first child of each name; empty and "." parts are skipped.
+TEST_F(TemplateTest, ReferencePathsFindTheFirstChildOfEachNameAtEveryLevel) {
+  auto t = engine::Template::Parse("Paths", R"({"name": "Top", "children": [
+      {"name": "A", "children": [{"name": "C"}]},
+      {"name": "A", "children": [{"name": "B"}]},
+      {"name": "D", "children": [{"name": "E"}]},
+      {"name": "x/y"}]})", registry);
+  ASSERT_NE(t, nullptr);
+  struct Case {
+    const char* path;
+    const char* found;  // name of the object found, or null for none
+  };
+  const Case cases[] = {{"", "Top(Clone)"}, {".", "Top(Clone)"}, {"A/C", "C"},     {"./D//E/", "E"},
+                        {"D/./E", "E"},    {"A/B", nullptr},     {"x/y", nullptr}, {"D/E/F", nullptr}};
+  for (const Case& c : cases) {
+    std::optional<std::size_t> number = t->paths().Find(c.path);
+    GameObject* root = engine::Instantiate(*t);
+    ASSERT_NE(root, nullptr);
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> open{root};
+    while (!open.empty()) {
+      GameObject* o = open.back();
+      open.pop_back();
+      order.push_back(o);
+      for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) open.push_back(it->get());
+    }
+    if (c.found) {
+      ASSERT_TRUE(number.has_value()) << c.path;
+      EXPECT_EQ(order.at(*number)->name(), c.found) << c.path;
+    } else {
+      EXPECT_FALSE(number.has_value()) << c.path;
+    }
+    engine::DestroyImmediate(root);
+  }
+  vhtest::LogCapture log;
+  auto refs = engine::Template::Parse("Refs", R"({"components": [{"type": "Door", "fields": {"Target": "A/B"}}],
+      "children": [{"name": "A"}, {"name": "A", "children": [{"name": "B"}]}]})", registry);
+  EXPECT_NE(refs, nullptr);
+  EXPECT_EQ(log.Count("Template 'Refs', object 'Refs', component 'Door', field 'Target': no object at path 'A/B'"), 1);
 }
 
 }  // namespace

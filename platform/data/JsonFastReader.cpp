@@ -1,0 +1,107 @@
+#include "platform/data/JsonFastReader.h"
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "platform/data/JsonNesting.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The library keeps one member per key: a repeated key replaces the earlier value in place.
+bool HasRepeatedKey(const Json::object_t& object) {
+  if (object.size() <= 8) {
+    for (std::size_t i = 1; i < object.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        if (object.begin()[i].first == object.begin()[j].first) return true;
+    return false;
+  }
+  std::vector<std::string_view> keys;
+  keys.reserve(object.size());
+  for (const auto& member : object) keys.emplace_back(member.first);
+  std::sort(keys.begin(), keys.end());
+  return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
+}
+
+// Nesting is capped by the parser, so the recursion is bounded.
+void Build(simdjson::dom::element element, Json& out) {
+  using Type = simdjson::dom::element_type;
+  switch (element.type()) {
+    case Type::OBJECT: {
+      out = Json::object();
+      auto& object = out.get_ref<Json::object_t&>();
+      simdjson::dom::object members = element.get_object().value_unsafe();
+      object.reserve(members.size());
+      for (simdjson::dom::key_value_pair member : members) {
+        object.emplace_back(std::string(member.key), Json());
+        Build(member.value, object.back().second);
+      }
+      if (HasRepeatedKey(object)) {
+        Json merged = Json::object();
+        for (auto& member : object) merged[member.first] = std::move(member.second);
+        out = std::move(merged);
+      }
+      break;
+    }
+    case Type::ARRAY: {
+      out = Json::array();
+      auto& array = out.get_ref<Json::array_t&>();
+      simdjson::dom::array elements = element.get_array().value_unsafe();
+      array.reserve(elements.size());
+      for (simdjson::dom::element value : elements) {
+        array.emplace_back();
+        Build(value, array.back());
+      }
+      break;
+    }
+    case Type::STRING: out = std::string(element.get_string().value_unsafe()); break;
+    // The library reads every integer that is not negative as unsigned.
+    case Type::INT64: {
+      const std::int64_t value = element.get_int64().value_unsafe();
+      if (value >= 0) out = static_cast<std::uint64_t>(value);
+      else out = value;
+      break;
+    }
+    case Type::UINT64: out = element.get_uint64().value_unsafe(); break;
+    case Type::DOUBLE: out = element.get_double().value_unsafe(); break;
+    case Type::BOOL: out = element.get_bool().value_unsafe(); break;
+    case Type::NULL_VALUE: out = nullptr; break;
+  }
+}
+
+simdjson::dom::parser& Parser() {
+  // Kept per thread: its buffers grow to the largest text read and are used again.
+  static thread_local simdjson::dom::parser parser;
+  static thread_local bool sized = parser.allocate(64 * 1024, kMaxJsonNesting) == simdjson::SUCCESS;
+  (void)sized;  // without its buffers the parser refuses every text, which then takes the other way
+  return parser;
+}
+
+}  // namespace
+
+bool JsonFastReader::ParseBySimdReader(std::string_view text, nlohmann::ordered_json& out) {
+  simdjson::dom::element root;
+  if (Parser().parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return false;
+  Build(root, out);
+  return true;
+}
+
+nlohmann::ordered_json JsonFastReader::Parse(std::string_view text, bool* tooDeep) {
+  if (tooDeep) *tooDeep = false;
+  Json out;
+  if (ParseBySimdReader(text, out)) return out;
+  // The parser stops at the first error, so the depth is counted here before the library,
+  // whose trees are walked and copied recursively, reads what the parser refused.
+  if (!JsonNestingWithin(text)) {
+    if (tooDeep) *tooDeep = true;
+    return Json::value_t::discarded;
+  }
+  return Json::parse(text, nullptr, false);
+}
+
+}  // namespace engine
