@@ -29,6 +29,7 @@
 #include "scene/loading/SceneRegistration.h"
 #include "scene/motion/MotionRegistration.h"
 #include "scene/root/RootRegistration.h"
+#include "scene/tips/TipsRegistration.h"
 #include "selection/achievement/AchievementRegistration.h"
 #include "selection/ghost/GhostRegistration.h"
 #include "shell/auth/AuthRegistration.h"
@@ -90,6 +91,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterSceneBubbleComponents(registry);
   RegisterSceneMotionComponents(registry);
   RegisterSceneInterludeComponents(registry);
+  RegisterSceneTipsComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
