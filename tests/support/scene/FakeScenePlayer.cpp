@@ -1,11 +1,21 @@
 #include "tests/support/scene/FakeScenePlayer.h"
 
+#include "scene/catalogue/SceneManager.h"
+
 namespace vhtest {
 
-vh::SceneData* FakeScenePlayer::GetOrNewScene(const std::string& sceneName) {
+vh::SceneData& FakeScenePlayer::Add(const std::string& sceneName) {
   auto& slot = scenes[sceneName];
   if (!slot) slot = std::make_unique<vh::SceneData>(sceneName);
-  return slot.get();
+  if (vh::SceneManager* manager = vh::SceneManager::GetSingleton()) slot->SetSceneInfo(manager->GetSceneInfo(sceneName));
+  return *slot;
+}
+
+vh::SceneData* FakeScenePlayer::GetOrNewScene(const std::string& sceneName) {
+  if (vh::SceneData* data = GetScene(sceneName)) return data;
+  vh::SceneManager* manager = vh::SceneManager::GetSingleton();
+  if (manager && !manager->GetSceneInfo(sceneName)) return nullptr;
+  return &Add(sceneName);
 }
 
 vh::SceneData* FakeScenePlayer::GetScene(const std::string& sceneName) {

@@ -1,7 +1,7 @@
 #pragma once
-// The player seam of the scene core over plain fields: scene records kept here by name, hints,
-// tickets and rights set by the test, and gold bookings written as lines
-// ("gold:<scene>:<count>:<place>").
+// The player seam of the scene core over plain fields: scene records kept here by name (given
+// their catalogue row when a catalogue runs), hints, tickets and rights set by the test, the
+// last-scene setters counted, and gold bookings written as lines ("gold:<scene>:<count>:<place>").
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +28,10 @@ class FakeScenePlayer : public vh::IScenePlayer {
   std::vector<std::string> bookings;
   std::map<std::string, std::unique_ptr<vh::SceneData>> scenes;
 
+  // A record given its row, as the player record makes it.
+  vh::SceneData& Add(const std::string& sceneName);
+
+  // Null when a running catalogue has no row of that name.
   vh::SceneData* GetOrNewScene(const std::string& sceneName) override;
   vh::SceneData* GetScene(const std::string& sceneName) override;
   void SetLastSceneId(int id) override { Set(lastSceneId, id); }
