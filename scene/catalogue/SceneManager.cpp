@@ -7,6 +7,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/startup/GlobalObjects.h"
 #include "platform/log/Debug.h"
+#include "platform/ui/Canvas.h"
 #include "scene/data/SceneData.h"
 #include "scene/data/SceneFamily.h"
 #include "scene/services/IScenePlayer.h"
@@ -153,6 +154,12 @@ engine::GameObject* SceneManager::SceneRootObject() const {
   if (engine::GameObject* root = SceneRoot.get()) return root;
   GlobalObjects* global = GlobalObjects::GetSingleton();
   return global ? global->SceneRoot.get() : nullptr;
+}
+
+engine::Camera* SceneManager::SceneRootCamera() const {
+  engine::GameObject* root = SceneRootObject();
+  engine::Canvas* canvas = root ? root->GetComponentInParent<engine::Canvas>(true) : nullptr;
+  return canvas ? canvas->worldCamera() : nullptr;
 }
 
 float SceneManager::GetSceneRootWidth() {

@@ -18,6 +18,10 @@
 #include "scene/data/SceneInfo.h"
 #include "scene/data/ScenePlayerMakerInfo.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace vh {
 
 class SceneManager : public Singleton<SceneManager>, public IManagerBase, public IGlobalScene {
@@ -64,6 +68,8 @@ class SceneManager : public Singleton<SceneManager>, public IManagerBase, public
   // The node a loaded scene's object is placed under; the global scene root when not set.
   engine::Ref<engine::GameObject> SceneRoot;
   engine::GameObject* SceneRootObject() const;
+  // The world camera of the canvas above the scene root; null without one.
+  engine::Camera* SceneRootCamera() const;
   // Width and height of the global scene root's rectangle; 0 without one.
   static float GetSceneRootWidth();
   static float GetSceneRootHeight();

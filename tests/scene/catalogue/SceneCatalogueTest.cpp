@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/startup/GlobalObjects.h"
+#include "platform/object/RectTransform.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "scene/catalogue/SceneManager.h"
 #include "scene/data/SceneData.h"
 #include "tests/scene/catalogue/fixture/SceneFixture.h"
@@ -251,6 +255,28 @@ TEST_F(SceneCatalogueTest, MoonProgressOverTheMainSceneAndItsColours) {
   log.Clear();
   EXPECT_EQ(scenes->GetTotalSceneMoonProgress(*scenes->GetSceneInfo(30)), 50);
   EXPECT_EQ(log.Count("Error No SceneInfo id = 30"), 3);
+}
+
+TEST_F(SceneCatalogueTest, TheSceneRootFallsBackToTheGlobalOneAndAnswersItsSizeAndCamera) {
+  StartCatalogue({});
+  EXPECT_EQ(scenes->SceneRootObject(), nullptr);
+  EXPECT_EQ(scenes->SceneRootCamera(), nullptr);
+  EXPECT_EQ(vh::SceneManager::GetSceneRootWidth(), 0.0f);
+  engine::GameObject* canvasObject = engine::GameObject::CreateUI("Canvas");
+  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+  auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+  canvas->SetWorldCamera(camera);
+  engine::GameObject* globalRoot = engine::GameObject::CreateUI("SceneCanvas", canvasObject);
+  static_cast<engine::RectTransform*>(globalRoot->transform())->SetSizeDelta({1080, 1920});
+  engine::GameObject::Create("GlobalObjects")->AddComponent<vh::GlobalObjects>()->SceneRoot = globalRoot;
+  EXPECT_EQ(scenes->SceneRootObject(), globalRoot);
+  EXPECT_EQ(scenes->SceneRootCamera(), camera);
+  EXPECT_EQ(vh::SceneManager::GetSceneRootWidth(), 1080.0f);
+  EXPECT_EQ(vh::SceneManager::GetSceneRootHeight(), 1920.0f);
+  engine::GameObject* own = engine::GameObject::CreateUI("Own");
+  scenes->SceneRoot = own;
+  EXPECT_EQ(scenes->SceneRootObject(), own);
+  EXPECT_EQ(scenes->SceneRootCamera(), nullptr);
 }
 
 }  // namespace
