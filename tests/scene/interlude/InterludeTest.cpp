@@ -12,6 +12,8 @@
 #include "scene/interlude/PlaySubtitles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/scene/SceneHarness.h"
+#include "ui/sound/SoundGroup.h"
+#include "ui/sound/SoundManager.h"
 #include "ui/text/LanguageTextBox.h"
 #include "ui/windows/WindowStack.h"
 
@@ -205,6 +207,23 @@ TEST_F(InterludeTest, TheSkipButtonShowsAtMostOncePerShowingByGameTime) {
   interlude->SkipClick();
   Run(0.05);
   EXPECT_EQ(marks.size(), 2u);
+}
+
+TEST_F(InterludeTest, ItsMusicLoopsFromTheShowAndFadesOutOverFourSecondsAtTheClosing) {
+  Interlude* interlude = Make(InterludeSkipType::SkipButton, 1);
+  interlude->BGM = Interlude::kOwnClip;
+  interlude->BGMClip.asset = vhtest::SceneHarness::SilentClip("theme", 1.0f);
+  std::shared_ptr<vh::SoundHelper> helper = harness.sound->GetSoundHelper(vh::SoundManager::SoundChannelType::Scene, "scenes_test");
+  vh::SoundGroup* group = helper->soundGroup();
+  start = engine::Time::realtimeSinceStartup();
+  interlude->Show({}, [this] { marks.push_back("finished@" + Now()); }, helper);
+  EXPECT_TRUE(group->IsLoopRecorded(1));
+  Run(1.05);
+  EXPECT_THAT(marks, ElementsAre("finished@10"));
+  Run(3.8);
+  EXPECT_TRUE(group->IsLoopRecorded(1));  // still fading out
+  Run(0.3);
+  EXPECT_FALSE(group->IsLoopRecorded(1));
 }
 
 TEST_F(InterludeTest, TheWindowShowsOnlyWhatItsContentAsksFor) {
