@@ -17,19 +17,9 @@ using namespace std::string_literals;
 // Count 2, then "a" = "1" and "key" = "<int>5</int>", in key order.
 const std::string kTwoEntries = "\x02\x00\x00\x00"s "\x01" "a" "\x01" "1" "\x03" "key" "\x0c" "<int>5</int>";
 
-class PersistentFileTest : public ::testing::Test {
+class PersistentFileTest : public storagetest::DataFolderTest {
  protected:
-  void SetUp() override {
-    mPrevious = engine::Application::persistentDataPath();
-    engine::Application::SetPersistentDataPath(folder.Path().string());
-  }
-  void TearDown() override { engine::Application::SetPersistentDataPath(mPrevious); }
   std::filesystem::path FilePath() const { return folder.Path() / "plain.dat"; }
-
-  storagetest::ScratchFolder folder;
-
- private:
-  std::string mPrevious;
 };
 
 TEST_F(PersistentFileTest, WritesTheCountAndLengthPrefixedPairsByteForByte) {

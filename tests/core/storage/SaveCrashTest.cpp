@@ -50,19 +50,7 @@ std::optional<int> VersionOfText(const std::string& text) {
   }
 }
 
-class SaveCrashTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    mPreviousFolder = engine::Application::persistentDataPath();
-    engine::Application::SetPersistentDataPath(folder.Path().string());
-  }
-  void TearDown() override { engine::Application::SetPersistentDataPath(mPreviousFolder); }
-
-  storagetest::ScratchFolder folder;
-
- private:
-  std::string mPreviousFolder;
-};
+class SaveCrashTest : public storagetest::DataFolderTest {};
 
 TEST_F(SaveCrashTest, SavesKilledAtRandomMomentsLeaveOneWholeVersion) {
   const std::filesystem::path savePath = folder.Path() / "player.sav";

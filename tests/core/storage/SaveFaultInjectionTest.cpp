@@ -189,14 +189,8 @@ enum class SaveKind { SettingsStore, EncryptedText };
 const SaveKind kSaveKinds[] = {SaveKind::SettingsStore, SaveKind::EncryptedText};
 const char* Name(SaveKind kind) { return kind == SaveKind::SettingsStore ? "settings store" : "enciphered text file"; }
 
-class SaveFaultInjectionTest : public ::testing::Test {
+class SaveFaultInjectionTest : public storagetest::DataFolderTest {
  protected:
-  void SetUp() override {
-    mPreviousFolder = engine::Application::persistentDataPath();
-    engine::Application::SetPersistentDataPath(folder.Path().string());
-  }
-  void TearDown() override { engine::Application::SetPersistentDataPath(mPreviousFolder); }
-
   std::unique_ptr<SaveUnderTest> MakeSave(SaveKind kind) const {
     if (kind == SaveKind::SettingsStore) return std::make_unique<SettingsStoreSave>(folder.Path());
     return std::make_unique<EncryptedTextSave>(folder.Path());
@@ -204,11 +198,6 @@ class SaveFaultInjectionTest : public ::testing::Test {
   void EmptyFolder() const {
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
   }
-
-  storagetest::ScratchFolder folder;
-
- private:
-  std::string mPreviousFolder;
 };
 
 TEST_F(SaveFaultInjectionTest, ASaveRunsTheSixStepsOfAnAtomicWrite) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/Application.h"
 #include "platform/io/PosixFileSystem.h"
 #include "platform/log/Debug.h"
 
@@ -29,6 +30,21 @@ class ScratchFolder {
 
  private:
   std::filesystem::path mPath;
+};
+
+// A test whose scratch folder is the persistent data folder while it runs.
+class DataFolderTest : public ::testing::Test {
+ protected:
+  DataFolderTest() {
+    mPreviousFolder = engine::Application::persistentDataPath();
+    engine::Application::SetPersistentDataPath(folder.Path().string());
+  }
+  ~DataFolderTest() override { engine::Application::SetPersistentDataPath(mPreviousFolder); }
+
+  ScratchFolder folder;
+
+ private:
+  std::string mPreviousFolder;
 };
 
 class LogCapture : public engine::ILogHandler {

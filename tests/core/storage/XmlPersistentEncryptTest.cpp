@@ -16,14 +16,8 @@ using vh::XmlPersistentEncrypt;
 constexpr const char* kFile = "settings.dat";
 constexpr const char* kPassword = "store password";
 
-class XmlPersistentEncryptTest : public ::testing::Test {
+class XmlPersistentEncryptTest : public storagetest::DataFolderTest {
  protected:
-  void SetUp() override {
-    mPreviousFolder = engine::Application::persistentDataPath();
-    engine::Application::SetPersistentDataPath(folder.Path().string());
-  }
-  void TearDown() override { engine::Application::SetPersistentDataPath(mPreviousFolder); }
-
   std::filesystem::path StorePath() const { return folder.Path() / kFile; }
   std::filesystem::path DamagedPath() const { return folder.Path() / "settings.dat.damaged"; }
 
@@ -35,10 +29,7 @@ class XmlPersistentEncryptTest : public ::testing::Test {
     ASSERT_TRUE(engine::files::WriteAtomic(StorePath(), out.str()));
   }
 
-  storagetest::ScratchFolder folder;
 
- private:
-  std::string mPreviousFolder;
 };
 
 TEST_F(XmlPersistentEncryptTest, MissingFileIsCreatedEmptyAndAbsentKeysReadDefaults) {

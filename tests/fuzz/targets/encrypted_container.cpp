@@ -4,6 +4,8 @@
 //      here with the container's key so the reader's record checks see chosen bytes;
 //   2: the rest is a payload: it is sealed, must read back whole, and must read as damaged
 //      once any one byte of the sealed file is changed.
+// The stream reader and the in-place reader must agree on every file, and both writers must
+// write the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -27,6 +29,10 @@ EncryptUtility::Error Read(const std::string& file, std::string& payload) {
   std::ostringstream out;
   EncryptUtility::Error result = EncryptUtility::SHA_Dencrypt(in, out, kPassword);
   payload = std::move(out).str();
+  std::string inPlace = file;
+  std::string_view opened;
+  EncryptUtility::Error inPlaceResult = EncryptUtility::OpenBuffer(inPlace, kPassword, opened);
+  if (inPlaceResult != result || (result == EncryptUtility::Error::OK && opened != payload)) std::abort();
   return result;
 }
 
@@ -49,6 +55,8 @@ void CheckSealed(std::string_view payload, std::uint8_t where) {
   std::ostringstream sealed;
   if (!EncryptUtility::SHA_Encrypt(in, sealed, kPassword, kIv, kSalt)) std::abort();
   std::string file = std::move(sealed).str();
+  std::string inPlace;
+  if (!EncryptUtility::SealBuffer(payload, inPlace, kPassword, kIv, kSalt) || inPlace != file) std::abort();
   std::string back;
   if (Read(file, back) != EncryptUtility::Error::OK || back != payload) std::abort();
   // Spread the changed byte over the whole file, from the IV to the last block.
