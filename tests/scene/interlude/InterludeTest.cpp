@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/io/Files.h"
 #include "platform/loop/Time.h"
+#include "platform/reflect/Instantiate.h"
+#include "platform/reflect/Template.h"
 #include "platform/reflect/Registry.h"
 #include "scene/interlude/Interlude.h"
+#include "scene/interlude/InterludeGuide.h"
 #include "scene/interlude/InterludeRegistration.h"
 #include "scene/interlude/InterludeWindow.h"
 #include "scene/interlude/PlaySubtitles.h"
@@ -307,6 +313,31 @@ TEST_F(InterludeTest, SubtitlesShowAndClearOnTheirTimes) {
     EXPECT_EQ(player->CenterPos.Text->TextId(), 0);
     engine::Destroy(host);
   }
+}
+
+TEST_F(InterludeTest, TheDemoBeginInterludeBuildsWithItsSubtitlesAndHidesItsPictureUntilTheMaskIsOn) {
+  const std::optional<std::string> text =
+      engine::files::ReadAll(std::filesystem::path(VH_CONTENT_DIR) / "scenes_meadow" / "BeginInterlude.template.json");
+  ASSERT_TRUE(text.has_value());
+  auto parsed = engine::Template::Parse("BeginInterlude", *text, engine::Registry::Default());
+  ASSERT_NE(parsed, nullptr);
+  engine::GameObject* object = engine::Instantiate(*parsed, harness.sceneRoot);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(log.CountOfType(engine::LogType::Error), 0) << ::testing::PrintToString(log.Messages());
+  auto* interlude = object->GetComponent<Interlude>();
+  ASSERT_NE(interlude, nullptr);
+  EXPECT_NE(object->GetComponent<vh::InterludeGuide>(), nullptr);
+  ASSERT_TRUE(interlude->Subtitles);
+  std::vector<int> ids;
+  float previous = -1;
+  for (const vh::Subtitles::Line& line : interlude->Subtitles->Trace) {
+    ids.push_back(line.TextId);
+    EXPECT_GT(line.Time, previous);
+    previous = line.Time;
+  }
+  EXPECT_THAT(ids, ElementsAre(2150, 2151, 2152));
+  EXPECT_TRUE(interlude->EnableBeginFade);
+  EXPECT_FALSE(interlude->InterludeNode->activeSelf());
 }
 
 }  // namespace
