@@ -4,16 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "app/StartScene.h"
 #include "core/startup/GameProcedureHelper.h"
 #include "core/switch/LoadingManager.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/ui/PointerEventData.h"
 #include "shell/opening/GlobalOpeningWindow.h"
-#include "shell/platform/ShellStartupServices.h"
+#include "tests/app/boot/DemoBoot.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TestGame.h"
 #include "ui/windows/WindowManager.h"
 
 namespace {
@@ -36,12 +34,8 @@ TEST(BootToOpeningTest, TheDemoContentBootsToTheOpeningWindowAndItsStartPromptSt
   engine::Application::SetPersistentDataPath(data.string());
   engine::Application::SetStreamingAssetsPath(VH_STREAMING_ASSETS);
   vhtest::LogCapture log;
-  vhtest::TestGame game;
-  vh::ShellStartupServices services;
-  vh::IStartupServices::Register(&services);
-  ASSERT_TRUE(vh::app::LoadStartScene(VH_START_SCENE));
-
-  game.StepFrames(1200);
+  vhtest::DemoBoot boot;
+  ASSERT_TRUE(boot.Boot());
   const std::vector<std::string> messages = log.Messages();
   const std::string configLine = log.Contains("Load remote config file.") ? "Load remote config file." : "Load local config file.";
   EXPECT_TRUE(InOrder(messages, {configLine, "backend res url: ", "StartupProcedure Finished.", "Auth begin initial.",
@@ -74,11 +68,9 @@ TEST(BootToOpeningTest, TheDemoContentBootsToTheOpeningWindowAndItsStartPromptSt
   EXPECT_TRUE(loading->IsSwitching());
   ASSERT_EQ(windows->TopWindowStack()->Stack().size(), 1u);
   EXPECT_EQ(windows->TopWindowStack()->Stack().back().mWindowName, "LoadingWindow");
-  game.StepSeconds(8.0);
+  boot.game.StepSeconds(8.0);
   EXPECT_FALSE(loading->IsSwitching());
   EXPECT_TRUE(windows->TopWindowStack()->Stack().empty());
-
-  vh::IStartupServices::Register(nullptr);
   fs::remove_all(data);
 }
 

@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/StartScene.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/io/Files.h"
-#include "shell/platform/ShellStartupServices.h"
+#include "tests/app/boot/DemoBoot.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TestGame.h"
 #include "ui/windows/WindowManager.h"
 
 namespace {
@@ -55,11 +53,8 @@ TEST_P(DamagedSplashTest, StartUpSkipsTheSplashAndReachesTheOpeningWindow) {
 
   vhtest::LogCapture log;
   {
-    vhtest::TestGame game;
-    vh::ShellStartupServices services;
-    vh::IStartupServices::Register(&services);
-    ASSERT_TRUE(vh::app::LoadStartScene(VH_START_SCENE));
-    game.StepFrames(1200);
+    vhtest::DemoBoot boot;
+    ASSERT_TRUE(boot.Boot());
 
     EXPECT_TRUE(log.Contains("The splash cannot be shown; start-up goes on without it."));
     EXPECT_TRUE(log.Contains("GameProcedure Do."));
@@ -70,7 +65,6 @@ TEST_P(DamagedSplashTest, StartUpSkipsTheSplashAndReachesTheOpeningWindow) {
     const auto& stack = windows->ActiveWindowStack()->Stack();
     ASSERT_FALSE(stack.empty());
     EXPECT_EQ(stack.back().mWindowName, "GlobalOpeningWindow");
-    vh::IStartupServices::Register(nullptr);
   }
   fs::remove_all(root);
 }
