@@ -151,7 +151,10 @@ void Scene::PlayStartEffect() {
 
 void Scene::CreateSceneUI() {
   mSceneUI = nullptr;
-  RequestSceneUICallback store = [this](ISceneUI* ui) { mSceneUI = ui; };
+  engine::Ref<Scene> self(this);
+  RequestSceneUICallback store = [self](ISceneUI* ui) {
+    if (self) self->mSceneUI = ui;
+  };
   mEventHandler.ExecuteEvent(GlobalEventName::EventName_RequestCreateSceneUI, store);
   ISceneUI* ui = mSceneUI.get();
   if (!ui) return;  // no HUD manager answered: the scene plays without a HUD
