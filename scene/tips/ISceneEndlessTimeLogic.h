@@ -1,5 +1,6 @@
 #pragma once
-// The endless run's logic as the combo window sees it; the endless mode implements it.
+// The endless run's logic as the combo window sees it; the endless mode's logic component
+// implements it (the window holds it by a weak handle, so the implementer is a component).
 
 namespace vh {
 
