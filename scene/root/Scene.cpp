@@ -11,6 +11,7 @@
 #include "platform/object/World.h"
 #include "platform/reflect/Instantiate.h"
 #include "platform/tween/TweenScale.h"
+#include "scene/bubble/DialogIdPrinter.h"
 #include "scene/data/SceneData.h"
 #include "scene/data/SceneInfo.h"
 #include "scene/root/InterludeBase.h"
@@ -213,6 +214,8 @@ void Scene::BubbleEndNow() {
 }
 
 void Scene::RegisterFarFarAway(SceneFarFarAway* layer) { mFarFarAways.emplace_back(layer); }
+
+bool Scene::PrintDialogId() const { return DialogIdPrinter::PrintDialogId(gameObject(), "."); }
 
 InterludeBase* Scene::CreateInterlude(const std::string& name) {
   ResourceManager* resources = ResourceManager::GetSingleton();

@@ -95,6 +95,9 @@ class Scene : public engine::Component, public IScene, public ILoadedScene {
   void PlayFindOut();
   void PlayWin();
   void RegisterFarFarAway(SceneFarFarAway* layer);
+  // Developer aid: the text ids of the actor dialogs under the scene, in two files of the
+  // working folder. False (logged) when a file cannot be written.
+  [[nodiscard]] bool PrintDialogId() const;
 
   const std::shared_ptr<const vh::SceneInfo>& SceneInfoShared() const { return mSceneInfo; }
   ISceneUI* SceneUI() const { return mSceneUI.get(); }
