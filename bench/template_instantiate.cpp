@@ -86,26 +86,19 @@ void Report(benchmark::State& state, std::size_t objects) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TemplateText(static_cast<int>(state.range(0))).size()));
 }
 
-void BM_ParseTemplate(benchmark::State& state) {
-  engine::Registry registry;
-  Register(registry);
-  const std::string& text = TemplateText(static_cast<int>(state.range(0)));
-  std::size_t objects = 0;
-  for (auto _ : state) {
-    auto source = engine::Template::Parse("Big", text, registry);
-    objects = source->objectCount();
-    benchmark::DoNotOptimize(source);
-  }
-  Report(state, objects);
-}
-BENCHMARK(BM_ParseTemplate)->Apply(Sizes);
+enum class Timed { Parse, Instantiate, Both };
 
-void BM_InstantiateTemplate(benchmark::State& state) {
+// The template is parsed once outside the loop unless the parse is timed; instances are
+// destroyed outside the timing.
+void TimeTemplate(benchmark::State& state, Timed timed) {
   engine::World world;
   engine::Registry registry;
   Register(registry);
-  auto source = engine::Template::Parse("Big", TemplateText(static_cast<int>(state.range(0))), registry);
+  const std::string& text = TemplateText(static_cast<int>(state.range(0)));
+  auto source = engine::Template::Parse("Big", text, registry);
   for (auto _ : state) {
+    if (timed != Timed::Instantiate) source = engine::Template::Parse("Big", text, registry);
+    if (timed == Timed::Parse) continue;
     engine::GameObject* root = engine::Instantiate(*source);
     benchmark::DoNotOptimize(root);
     state.PauseTiming();
@@ -114,25 +107,14 @@ void BM_InstantiateTemplate(benchmark::State& state) {
   }
   Report(state, source->objectCount());
 }
+
+void BM_ParseTemplate(benchmark::State& state) { TimeTemplate(state, Timed::Parse); }
+BENCHMARK(BM_ParseTemplate)->Apply(Sizes);
+
+void BM_InstantiateTemplate(benchmark::State& state) { TimeTemplate(state, Timed::Instantiate); }
 BENCHMARK(BM_InstantiateTemplate)->Apply(Sizes);
 
-void BM_ParseAndInstantiateTemplate(benchmark::State& state) {
-  engine::World world;
-  engine::Registry registry;
-  Register(registry);
-  const std::string& text = TemplateText(static_cast<int>(state.range(0)));
-  std::size_t objects = 0;
-  for (auto _ : state) {
-    auto source = engine::Template::Parse("Big", text, registry);
-    engine::GameObject* root = engine::Instantiate(*source);
-    benchmark::DoNotOptimize(root);
-    objects = source->objectCount();
-    state.PauseTiming();
-    world.DestroyImmediate(root);
-    state.ResumeTiming();
-  }
-  Report(state, objects);
-}
+void BM_ParseAndInstantiateTemplate(benchmark::State& state) { TimeTemplate(state, Timed::Both); }
 BENCHMARK(BM_ParseAndInstantiateTemplate)->Apply(Sizes);
 
 void BM_CopyLiveObject(benchmark::State& state) {

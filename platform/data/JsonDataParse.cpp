@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/data/RepeatedKeys.h"
+
 namespace engine {
 
 // Repeated keys in an object, resolved as the reader has always done: a repeated key replaces
@@ -12,25 +14,7 @@ namespace engine {
 class JsonRepeatedKeys {
  public:
   static bool HasRepeatedKey(const JsonData::Object& object) {
-    if (object.size() <= 8) {
-      for (std::size_t i = 1; i < object.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-          if (object[i].key == object[j].key) return true;
-        }
-      }
-      return false;
-    }
-    // Sorted hashes find the candidates; only keys with equal hashes are compared.
-    static thread_local std::vector<std::pair<std::size_t, const std::string*>> hashes;
-    hashes.clear();
-    for (const JsonData::Member& member : object) hashes.emplace_back(std::hash<std::string>()(member.key), &member.key);
-    std::sort(hashes.begin(), hashes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < hashes.size(); ++i) {
-      for (std::size_t j = i; j > 0 && hashes[j - 1].first == hashes[i].first; --j) {
-        if (*hashes[j - 1].second == *hashes[i].second) return true;
-      }
-    }
-    return false;
+    return engine::HasRepeatedKey(object, [](const JsonData::Member& member) { return std::string_view(member.key); });
   }
 
   static void MergeInPlace(JsonData::Object& object) {

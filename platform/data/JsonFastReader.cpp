@@ -2,31 +2,15 @@
 
 #include <simdjson.h>
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <vector>
 
 #include "platform/data/JsonNesting.h"
+#include "platform/data/RepeatedKeys.h"
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The library keeps one member per key: a repeated key replaces the earlier value in place.
-bool HasRepeatedKey(const Json::object_t& object) {
-  if (object.size() <= 8) {
-    for (std::size_t i = 1; i < object.size(); ++i)
-      for (std::size_t j = 0; j < i; ++j)
-        if (object.begin()[i].first == object.begin()[j].first) return true;
-    return false;
-  }
-  std::vector<std::string_view> keys;
-  keys.reserve(object.size());
-  for (const auto& member : object) keys.emplace_back(member.first);
-  std::sort(keys.begin(), keys.end());
-  return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
-}
 
 // Nesting is capped by the parser, so the recursion is bounded.
 void Build(simdjson::dom::element element, Json& out) {
@@ -41,7 +25,8 @@ void Build(simdjson::dom::element element, Json& out) {
         object.emplace_back(std::string(member.key), Json());
         Build(member.value, object.back().second);
       }
-      if (HasRepeatedKey(object)) {
+      // The library keeps one member per key: a repeated key replaces the earlier value in place.
+      if (HasRepeatedKey(object, [](const auto& member) { return std::string_view(member.first); })) {
         Json merged = Json::object();
         for (auto& member : object) merged[member.first] = std::move(member.second);
         out = std::move(merged);
