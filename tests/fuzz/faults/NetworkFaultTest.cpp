@@ -106,7 +106,7 @@ TEST_F(NetworkFaultTest, EveryBrokenGameServerReplyEndsTheMessageAsFailed) {
     ASSERT_TRUE(RunUntil([&] { return reply->IsDone(); })) << "the message never ended";
     EXPECT_FALSE(reply->Success());
     EXPECT_EQ(!reply->NetError().empty(), fault.networkError) << reply->NetError();
-    EXPECT_NE(reply->ErrorId(), vh::kSuccessErrorId);
+    EXPECT_NE(reply->ErrorId(), "0") << "a refused reply must not read as success";
     EXPECT_EQ(gameServer->SvrTime(), 0) << "a refused reply set the server clock";
   }
 }

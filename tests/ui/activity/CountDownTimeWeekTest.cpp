@@ -30,17 +30,17 @@ class CountDownTimeWeekTest : public ::testing::Test {
 TEST_F(CountDownTimeWeekTest, ServerPeriodClosedThenOpenThenClosedUntilTheNextWeeksStart) {
   const std::int64_t now = vh::DateTimeUtil::GetTimeStamp();
   widget->ShowCountdownTimeBySrv(std::to_string(now), std::to_string(now + 10), std::to_string(now + 30));
-  EXPECT_EQ(widget->Desc->TextId(), vh::kActivityClosedTextId);
+  EXPECT_EQ(widget->Desc->TextId(), 1359);
   EXPECT_TRUE(Grey());
   game.StepSeconds(11);
-  EXPECT_EQ(widget->Desc->TextId(), vh::kActivityOpenTextId);
+  EXPECT_EQ(widget->Desc->TextId(), 1360);
   EXPECT_FALSE(Grey());
   game.StepSeconds(21);
   // Closed again, counting to the start one week on from the time the phase began.
-  EXPECT_EQ(widget->Desc->TextId(), vh::kActivityClosedTextId);
+  EXPECT_EQ(widget->Desc->TextId(), 1359);
   EXPECT_TRUE(Grey());
   game.StepSeconds(60);
-  EXPECT_EQ(widget->Desc->TextId(), vh::kActivityClosedTextId);
+  EXPECT_EQ(widget->Desc->TextId(), 1359);
 }
 
 TEST_F(CountDownTimeWeekTest, AnEmptyNowDoesNothing) {

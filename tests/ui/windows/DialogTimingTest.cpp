@@ -228,7 +228,7 @@ TEST_F(DialogTimingTest, ItemGetWindowCallsBackExactlyOnceOnEachClosePath) {
     engine::Ref<engine::GameObject> window(stack->CreateWindow(vh::ItemGetWindow::kWindowName, vh::ItemGetWindow::kUIGroup,
                                                                {std::uint32_t{9}, 2, c.autoClose, Counter()}));
     ASSERT_TRUE(window) << c.name;
-    EXPECT_TRUE(log.Contains(vh::kItemIconMissingLog)) << c.name;
+    EXPECT_TRUE(log.Contains("ItemIcon Don't Exist,Please Check Itemid!!!")) << c.name;
     game.StepSeconds(1.9);
     EXPECT_TRUE(window) << c.name;
     switch (c.how) {
