@@ -13,6 +13,7 @@ void PlaySubtitles::Play(const Subtitles& subtitles) {
 
 void PlaySubtitles::Stop() {
   engine::StopCoroutine(mRunning);
+  engine::StopCoroutine(mPendingText);
   Clear(CenterPos);
   Clear(BottomPos);
 }
@@ -55,7 +56,7 @@ void PlaySubtitles::ShowText(SubtitlesUnit& unit, int textId, float seconds) {
     ReplayTween(*tween, true);
   }
   Clear(unit);
-  engine::StartCoroutine(this, SetNextFrame(unit.Text, textId));
+  mPendingText = engine::StartCoroutine(this, SetNextFrame(unit.Text, textId));
 }
 
 engine::Task PlaySubtitles::SetNextFrame(engine::Ref<LanguageTextBox> text, int textId) {

@@ -36,6 +36,7 @@ class PlaySubtitles : public engine::Component {
   static void Clear(SubtitlesUnit& unit);
 
   engine::TaskHandle mRunning;
+  engine::TaskHandle mPendingText;
 };
 
 }  // namespace vh

@@ -315,6 +315,18 @@ TEST_F(InterludeTest, SubtitlesShowAndClearOnTheirTimes) {
   }
 }
 
+TEST_F(InterludeTest, StoppedSubtitlesStayEmptyEvenWhenALineWasAboutToShow) {
+  engine::GameObject* host = engine::GameObject::CreateUI("Player", harness.sceneRoot);
+  auto* player = host->AddComponent<vh::PlaySubtitles>();
+  player->BottomPos.Text = engine::GameObject::CreateUI("Bottom", host)->AddComponent<vh::LanguageTextBox>();
+  auto* track = host->AddComponent<vh::Subtitles>();
+  track->Trace = {{7, 0, vh::Subtitles::Position::Bottom}};
+  player->Play(*track);  // the line shows one frame later
+  player->Stop();
+  Run(1);
+  EXPECT_EQ(player->BottomPos.Text->TextId(), 0);
+}
+
 TEST_F(InterludeTest, TheDemoBeginInterludeBuildsWithItsSubtitlesAndHidesItsPictureUntilTheMaskIsOn) {
   const std::optional<std::string> text =
       engine::files::ReadAll(std::filesystem::path(VH_CONTENT_DIR) / "scenes_meadow" / "BeginInterlude.template.json");
