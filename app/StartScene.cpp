@@ -29,6 +29,7 @@
 #include "scene/loading/SceneRegistration.h"
 #include "scene/motion/MotionRegistration.h"
 #include "scene/root/RootRegistration.h"
+#include "scene/hud/HudRegistration.h"
 #include "scene/tips/TipsRegistration.h"
 #include "selection/achievement/AchievementRegistration.h"
 #include "selection/ghost/GhostRegistration.h"
@@ -92,6 +93,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterSceneMotionComponents(registry);
   RegisterSceneInterludeComponents(registry);
   RegisterSceneTipsComponents(registry);
+  RegisterSceneHudComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
