@@ -221,8 +221,10 @@ void WindowStack::DestroyWindow(engine::GameObject* window) {
   base->OnClosed();
   window->SetActive(false);
   base->DestroyWindow.Remove(mDestroyWindowHandler);
-  mStack.erase(std::find_if(mStack.begin(), mStack.end(),
-                            [base](const WindowInfo& info) { return info.mWindowInstantiate.get() == base; }));
+  // The hooks may have closed the window already.
+  auto again = std::find_if(mStack.begin(), mStack.end(),
+                            [base](const WindowInfo& info) { return info.mWindowInstantiate.get() == base; });
+  if (again != mStack.end()) mStack.erase(again);
   AdjustWindowAppearance();
   WindowCloseEvent.Invoke(window, this);
 }

@@ -167,6 +167,36 @@ TEST_F(WindowStackTest, ReleasingAStackWithOnlyAnOutBuildWindowHidesIt) {
   EXPECT_EQ(*emptied, 0);
 }
 
+// An adopted window whose closing hook closes it again through its stack.
+class SelfClosingWindow : public RecordingWindow {
+ public:
+  void OnClosed() override {
+    RecordingWindow::OnClosed();
+    if (mClosing) return;
+    mClosing = true;
+    WindowStack()->DestroyWindow(gameObject());
+  }
+
+ private:
+  bool mClosing = false;
+};
+
+TEST_F(WindowStackTest, DestroyingAnAdoptedWindowWhoseHookClosesItLeavesTheRestOfTheStack) {
+  active->CreateWindow("A", "test", {});
+  engine::GameObject* adopted = engine::GameObject::CreateUI("Adopted", active->gameObject());
+  adopted->AddComponent<SelfClosingWindow>()->Label = "Out";
+  ASSERT_EQ(active->CreateWindow(adopted, {}), adopted);
+  auto closed = std::make_shared<int>(0);
+  active->WindowCloseEvent.Add([closed](engine::GameObject*, vh::WindowStack*) { ++*closed; });
+
+  active->DestroyWindow(adopted);
+
+  ASSERT_EQ(active->Stack().size(), 1u);
+  EXPECT_EQ(active->Stack().front().mWindowName, "A");
+  EXPECT_FALSE(adopted->activeSelf());
+  EXPECT_EQ(*closed, 2);
+}
+
 TEST_F(WindowStackTest, DelayDestroyWindowWaitsScaledTime) {
   engine::GameObject* a = active->CreateWindow("A", "test", {});
   windows->DelayDestroyWindow(a->GetComponent<vh::WindowBase>(), 1.0f);
