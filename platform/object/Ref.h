@@ -1,11 +1,20 @@
 #pragma once
 // Weak handle to an engine object (or an interface of one): reads as null once it is destroyed.
+#include <cassert>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 
 #include "platform/object/Object.h"
 
 namespace engine {
+
+// Thrown (in a build without assertions) when a handle to a destroyed object is dereferenced;
+// the hook that did it is ended and the frame goes on.
+class DeadReferenceError : public std::logic_error {
+ public:
+  DeadReferenceError() : std::logic_error("dereferenced a handle to a destroyed object") {}
+};
 
 template <class T>
 class Ref {
@@ -18,7 +27,12 @@ class Ref {
 
   T* get() const { return mAlive && *mAlive ? mTarget : nullptr; }
   T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T& operator*() const {
+    T* target = get();
+    assert(target && "dereferenced a handle to a destroyed object");
+    if (!target) throw DeadReferenceError();
+    return *target;
+  }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& other) const { return get() == other.get(); }
   bool operator==(const T* other) const { return get() == other; }

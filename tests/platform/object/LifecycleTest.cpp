@@ -5,6 +5,7 @@
 
 #include "platform/loop/Task.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 #include "platform/object/World.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
@@ -57,6 +58,20 @@ TEST_F(LifecycleTest, HooksRunInFrameOrder) {
   engine::Destroy(go);
   game.Step();  // the frame still runs it; the teardown comes after the late updates
   EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Update", "a.task", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DereferencingAHandleToADestroyedObjectNeverReachesIt) {
+  auto* go = engine::GameObject::Create("gone");
+  engine::Ref<Recorder> weak(go->AddComponent<Recorder>("g"));
+  EXPECT_EQ(&*weak, weak.get());
+  engine::Destroy(go);
+  game.Step();
+  ASSERT_FALSE(weak);
+#ifdef NDEBUG
+  EXPECT_THROW(static_cast<void>(*weak), engine::DeadReferenceError);
+#else
+  EXPECT_DEATH(static_cast<void>(*weak), "dereferenced a handle to a destroyed object");
+#endif
 }
 
 TEST_F(LifecycleTest, DestroyInUpdateIsDeferredToTheFrameEnd) {
