@@ -1,5 +1,9 @@
 #include "platform/ui/InputDriver.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/io/Files.h"
@@ -26,10 +30,63 @@ Vector2 PointAlong(const std::vector<Vector2>& path, float t) {
   return path.back();
 }
 
+// What one script may ask for, so a few bytes of script cannot ask for gigabytes of steps.
+constexpr std::size_t kMaxSteps = 10000;
+constexpr std::int64_t kMaxStepFrames = 3600;      // one minute of movement at 60 frames per second
+constexpr std::int64_t kMaxScriptFrames = 216000;  // one hour over the whole script
+constexpr std::size_t kMaxPathPoints = 1000;
+constexpr double kMaxCoordinate = 1e6;             // pixels, well beyond any screen
+
+std::int64_t ReadWhole(const nlohmann::json& j, const char* what) {
+  if (j.is_number_float()) {
+    double value = j.get<double>();
+    if (value != std::trunc(value) || !(std::abs(value) < 9e18))
+      throw std::runtime_error(std::string(what) + " " + j.dump() + " is not a whole number in range");
+    return static_cast<std::int64_t>(value);
+  }
+  if (!j.is_number_integer()) throw std::runtime_error(std::string(what) + " must be a whole number");
+  if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+    throw std::runtime_error(std::string(what) + " " + j.dump() + " is out of range");
+  return j.get<std::int64_t>();
+}
+
+int ReadFrame(const nlohmann::json& j) {
+  std::int64_t frame = ReadWhole(j, "frame");
+  if (frame < INT_MIN || frame > INT_MAX) throw std::runtime_error("frame " + j.dump() + " is out of range");
+  return static_cast<int>(frame);
+}
+
+float ReadCoordinate(const nlohmann::json& j) {
+  if (!j.is_number()) throw std::runtime_error("a coordinate must be a number");
+  double value = j.get<double>();
+  if (!(std::abs(value) <= kMaxCoordinate))
+    throw std::runtime_error("coordinate " + j.dump() + " is beyond " + std::to_string(static_cast<int>(kMaxCoordinate)));
+  return static_cast<float>(value);
+}
+
 Vector2 ReadPoint(const nlohmann::json& j) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
     throw std::runtime_error("a point is [x, y]");
-  return {j[0].get<float>(), j[1].get<float>()};
+  return {ReadCoordinate(j[0]), ReadCoordinate(j[1])};
+}
+
+// The step's "frames" (1 when absent; less than 1 moves in one frame), checked against the caps.
+int ReadFrames(const nlohmann::json& step, int frame, std::int64_t& scriptFrames) {
+  std::int64_t frames = step.contains("frames") ? ReadWhole(step["frames"], "frames") : 1;
+  frames = std::max<std::int64_t>(1, frames);
+  if (frames > kMaxStepFrames)
+    throw std::runtime_error("frames " + std::to_string(frames) + " is more than " + std::to_string(kMaxStepFrames));
+  if (frame + frames + 1 > INT_MAX) throw std::runtime_error("it ends beyond the last frame number");
+  scriptFrames += frames;
+  if (scriptFrames > kMaxScriptFrames)
+    throw std::runtime_error("the script's steps last more than " + std::to_string(kMaxScriptFrames) + " frames");
+  return static_cast<int>(frames);
+}
+
+const char* ActionOf(const nlohmann::json& step) {
+  for (const char* action : {"tap", "tapObject", "drag", "pinch", "wheel", "back", "text"})
+    if (step.contains(action)) return action;
+  return nullptr;
 }
 
 }  // namespace
@@ -132,29 +189,42 @@ bool InputDriver::LoadScript(std::string_view text) {
     auto doc = nlohmann::json::parse(text);
     const auto& steps = doc.is_object() ? doc.at("steps") : doc;
     if (!steps.is_array()) throw std::runtime_error("steps must be an array");
-    for (const auto& s : steps) {
-      int frame = s.at("frame").get<int>();
-      int frames = s.value("frames", 1);
-      if (s.contains("tap")) {
-        staged.Tap(frame, ReadPoint(s["tap"]));
-      } else if (s.contains("tapObject")) {
-        staged.TapObject(frame, s["tapObject"].get<std::string>());
-      } else if (s.contains("drag")) {
-        std::vector<Vector2> path;
-        for (const auto& p : s["drag"]) path.push_back(ReadPoint(p));
-        if (path.empty()) throw std::runtime_error("a drag needs a path");
-        staged.Drag(frame, path, frames);
-      } else if (s.contains("pinch")) {
-        const auto& p = s["pinch"];
-        staged.Pinch(frame, ReadPoint(p.at("center")), p.at("from").get<float>(), p.at("to").get<float>(), frames);
-      } else if (s.contains("wheel")) {
-        staged.Wheel(frame, ReadPoint(s.at("at")), ReadPoint(s["wheel"]));
-      } else if (s.contains("back")) {
-        staged.BackKey(frame);
-      } else if (s.contains("text")) {
-        staged.Type(frame, s["text"].get<std::string>());
-      } else {
-        throw std::runtime_error("a step without a known action at frame " + std::to_string(frame));
+    if (steps.size() > kMaxSteps)
+      throw std::runtime_error("more than " + std::to_string(kMaxSteps) + " steps (" + std::to_string(steps.size()) + ")");
+    std::int64_t scriptFrames = 0;
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+      const auto& s = steps[index];
+      const char* action = s.is_object() ? ActionOf(s) : nullptr;
+      try {
+        int frame = ReadFrame(s.at("frame"));
+        if (!action) throw std::runtime_error("a step without a known action at frame " + std::to_string(frame));
+        const std::string_view name = action;
+        if (name == "tap") {
+          staged.Tap(frame, ReadPoint(s["tap"]));
+        } else if (name == "tapObject") {
+          staged.TapObject(frame, s["tapObject"].get<std::string>());
+        } else if (name == "drag") {
+          const auto& points = s["drag"];
+          if (!points.is_array() || points.empty()) throw std::runtime_error("a drag needs a path");
+          if (points.size() > kMaxPathPoints)
+            throw std::runtime_error("a drag path has at most " + std::to_string(kMaxPathPoints) + " points");
+          std::vector<Vector2> path;
+          for (const auto& p : points) path.push_back(ReadPoint(p));
+          staged.Drag(frame, path, ReadFrames(s, frame, scriptFrames));
+        } else if (name == "pinch") {
+          const auto& p = s["pinch"];
+          staged.Pinch(frame, ReadPoint(p.at("center")), ReadCoordinate(p.at("from")), ReadCoordinate(p.at("to")),
+                       ReadFrames(s, frame, scriptFrames));
+        } else if (name == "wheel") {
+          staged.Wheel(frame, ReadPoint(s.at("at")), ReadPoint(s["wheel"]));
+        } else if (name == "back") {
+          staged.BackKey(frame);
+        } else {
+          staged.Type(frame, s["text"].get<std::string>());
+        }
+      } catch (const std::exception& e) {
+        throw std::runtime_error("step " + std::to_string(index + 1) + (action ? std::string(" (") + action + ")" : "") +
+                                 ": " + e.what());
       }
     }
   } catch (const std::exception& e) {
@@ -166,6 +236,11 @@ bool InputDriver::LoadScript(std::string_view text) {
 }
 
 bool InputDriver::LoadFile(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    Debug::LogError("InputDriver: input script " + path + " is a folder, not a file");
+    return false;
+  }
   auto text = files::ReadAll(path);
   if (!text) {
     Debug::LogError("InputDriver: cannot read input script " + path);
