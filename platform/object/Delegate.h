@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -78,39 +81,81 @@ class Callback<R(Args...)> {
   std::shared_ptr<bool> mAlive;
 };
 
+struct CallbackKeyHash {
+  std::size_t operator()(const CallbackKey& key) const {
+    std::uint64_t words[2];
+    std::memcpy(words, key.operation.data(), sizeof words);
+    std::size_t hash = std::hash<const void*>{}(key.target);
+    for (std::uint64_t word : words) hash = hash * 1000003u ^ std::hash<std::uint64_t>{}(word);
+    return hash;
+  }
+};
+
 template <class Signature>
 class Delegate;
 
+// Adding and removing cost amortised O(1): removed entries are only marked, and the list is
+// compacted once most of it is dead and no call is running. Each entry carries the generation
+// it was added and removed in, so a running call sees the list of its own generation.
 template <class R, class... Args>
 class Delegate<R(Args...)> {
  public:
   using Entry = Callback<R(Args...)>;
 
+  Delegate() = default;
+  Delegate(const Delegate& other) { CopyLiveEntries(other); }
+  Delegate& operator=(const Delegate& other) {
+    if (this != &other) {
+      Clear();
+      CopyLiveEntries(other);
+    }
+    return *this;
+  }
+  Delegate(Delegate&& other) noexcept { TakeOver(other); }
+  Delegate& operator=(Delegate&& other) noexcept {
+    if (this != &other) {
+      Clear();
+      TakeOver(other);
+    }
+    return *this;
+  }
+  ~Delegate() { Clear(); }
+
   void Add(Entry callback) {
     if (!callback) return;
-    auto next = std::make_shared<std::vector<Entry>>(mList ? *mList : std::vector<Entry>{});
-    next->push_back(std::move(callback));
-    mList = std::move(next);
+    if (!mState) {
+      mState = std::make_shared<State>();
+      mState->owner = this;
+    }
+    State& state = *mState;
+    state.positions[callback.key()].push_back(state.slots.size());
+    state.slots.push_back({std::move(callback), ++state.generation, kNever});
+    ++state.live;
   }
 
   // Takes out the last occurrence; an absent callback is ignored.
   void Remove(const Entry& callback) {
-    if (!mList) return;
-    for (auto it = mList->rbegin(); it != mList->rend(); ++it) {
-      if (*it == callback) {
-        auto next = std::make_shared<std::vector<Entry>>(*mList);
-        next->erase(next->begin() + (std::distance(it, mList->rend()) - 1));
-        mList = next->empty() ? nullptr : std::move(next);
-        return;
-      }
-    }
+    if (!mState || !callback) return;
+    State& state = *mState;
+    auto found = state.positions.find(callback.key());
+    if (found == state.positions.end()) return;
+    state.slots[found->second.back()].removed = ++state.generation;
+    found->second.pop_back();
+    if (found->second.empty()) state.positions.erase(found);
+    --state.live;
+    if (state.invoking == 0) Tidy();
   }
 
-  void Clear() { mList.reset(); }
-  bool empty() const { return !mList || mList->empty(); }
-  std::size_t size() const { return mList ? mList->size() : 0; }
+  // A running call keeps the list it began with.
+  void Clear() {
+    if (!mState) return;
+    mState->owner = nullptr;
+    mState.reset();
+  }
+  bool empty() const { return size() == 0; }
+  std::size_t size() const { return mState ? mState->live : 0; }
   bool Contains(const Entry& callback) const {
-    return mList && std::find(mList->begin(), mList->end(), callback) != mList->end();
+    return mState && callback && mState->positions.count(callback.key()) > 0;
   }
 
   Delegate& operator+=(Entry callback) {
@@ -125,21 +170,89 @@ class Delegate<R(Args...)> {
   // Runs every callback in order on the list as it stood when the call began; returns the
   // last result. An exception from a callback ends the call and reaches the caller.
   R Invoke(Args... args) const {
-    auto snapshot = mList;
+    std::shared_ptr<State> state = mState;  // outlives a handler that clears or destroys the delegate
+    if (!state) {
+      if constexpr (std::is_void_v<R>) return;
+      else return R{};
+    }
+    Running running(*state);
+    const std::uint64_t generation = state->generation;
+    const std::size_t count = state->slots.size();
     if constexpr (std::is_void_v<R>) {
-      if (!snapshot) return;
-      for (const auto& entry : *snapshot) entry(args...);
+      for (std::size_t i = 0; i < count; ++i)
+        if (state->slots[i].SeenBy(generation)) state->slots[i].entry(args...);
     } else {
       R result{};
-      if (!snapshot) return result;
-      for (const auto& entry : *snapshot) result = entry(args...);
+      for (std::size_t i = 0; i < count; ++i)
+        if (state->slots[i].SeenBy(generation)) result = state->slots[i].entry(args...);
       return result;
     }
   }
   R operator()(Args... args) const { return Invoke(std::forward<Args>(args)...); }
 
  private:
-  std::shared_ptr<const std::vector<Entry>> mList;
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+
+  struct Slot {
+    Entry entry;
+    std::uint64_t added;
+    std::uint64_t removed;
+    bool SeenBy(std::uint64_t generation) const { return added <= generation && removed > generation; }
+  };
+
+  struct State {
+    std::deque<Slot> slots;  // a deque, so entries added during a call do not move the running one
+    std::unordered_map<CallbackKey, std::vector<std::size_t>, CallbackKeyHash> positions;  // live slots per key
+    std::uint64_t generation = 0;
+    std::size_t live = 0;
+    int invoking = 0;
+    Delegate* owner = nullptr;  // null once the delegate let go of this list
+  };
+
+  // Counts the calls running on a list and tidies it when the last one ends.
+  class Running {
+   public:
+    explicit Running(State& state) : mState(state) { ++mState.invoking; }
+    ~Running() {
+      if (--mState.invoking == 0 && mState.owner) mState.owner->Tidy();
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+   private:
+    State& mState;
+  };
+
+  // Drops the dead entries once they outnumber the live ones.
+  void Tidy() {
+    State& state = *mState;
+    if (state.live == 0) {
+      Clear();
+      return;
+    }
+    if (state.slots.size() - state.live <= state.live) return;
+    std::deque<Slot> kept;
+    state.positions.clear();
+    for (Slot& slot : state.slots) {
+      if (slot.removed != kNever) continue;
+      state.positions[slot.entry.key()].push_back(kept.size());
+      kept.push_back(std::move(slot));
+    }
+    state.slots = std::move(kept);
+  }
+
+  void TakeOver(Delegate& other) {
+    mState = std::move(other.mState);
+    if (mState) mState->owner = this;
+  }
+
+  void CopyLiveEntries(const Delegate& other) {
+    if (!other.mState) return;
+    for (const Slot& slot : other.mState->slots)
+      if (slot.removed == kNever) Add(slot.entry);
+  }
+
+  std::shared_ptr<State> mState;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,99 @@ TEST(Delegate, ReturnsTheLastResultAndSkipsDestroyedTargets) {
   EXPECT_EQ(d(), 7);
   game.world().DestroyImmediate(go);
   EXPECT_EQ(d(), 0);  // the dead member is not called
+}
+
+TEST(Delegate, ManyAddsAndRemovesKeepOrderAndTheLastOccurrenceRule) {
+  std::vector<int> log;
+  engine::Delegate<void()> d;
+  std::vector<engine::Callback<void()>> handlers;
+  for (int i = 0; i < 300; ++i) handlers.emplace_back([&log, i] { log.push_back(i); });
+  for (const auto& h : handlers) d += h;
+  d += handlers[5];                                   // a second occurrence at the end
+  for (int i = 0; i < 300; i += 2) d -= handlers[i];  // most of the list dies: it is compacted
+  d -= handlers[5];                                   // takes the later one
+  EXPECT_EQ(d.size(), 150u);
+  d();
+  std::vector<int> odd;
+  for (int i = 1; i < 300; i += 2) odd.push_back(i);
+  EXPECT_EQ(log, odd);
+  EXPECT_TRUE(d.Contains(handlers[5]));
+  EXPECT_FALSE(d.Contains(handlers[4]));
+}
+
+TEST(Delegate, HandlersChangingTheListDuringACallSeeTheirOwnGeneration) {
+  std::vector<std::string> log;
+  engine::Delegate<void()> d;
+  std::vector<engine::Callback<void()>> added;
+  engine::Callback<void()> victim([&] { log.push_back("victim"); });
+  engine::Callback<void()> nested([&] { log.push_back("nested"); });
+  bool first = true;
+  d += engine::Callback<void()>([&] {
+    log.push_back("first");
+    if (!first) return;
+    first = false;
+    for (int i = 0; i < 100; ++i) {  // enough to move a vector's storage under the running entry
+      added.emplace_back([&log] { log.push_back("added"); });
+      d += added.back();
+    }
+    d -= victim;  // still runs in this call
+    d();          // a nested call sees the list as it is now
+    log.push_back("back");
+    for (const auto& a : added) d -= a;  // nothing is compacted while a call runs
+  });
+  d += victim;
+  d += nested;
+  d();
+  std::vector<std::string> expected{"first", "first", "nested"};
+  expected.insert(expected.end(), 100, "added");
+  expected.insert(expected.end(), {"back", "victim", "nested"});
+  EXPECT_EQ(log, expected);
+  log.clear();
+  d();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "nested"}));
+  EXPECT_EQ(d.size(), 2u);
+}
+
+TEST(Delegate, AHandlerMayClearOrDestroyItsDelegate) {
+  std::vector<int> log;
+  auto owned = std::make_unique<engine::Delegate<void()>>();
+  *owned += engine::Callback<void()>([&] {
+    log.push_back(1);
+    owned.reset();
+  });
+  *owned += engine::Callback<void()>([&] { log.push_back(2); });
+  (*owned)();
+  EXPECT_EQ(owned, nullptr);
+  EXPECT_EQ(log, (std::vector<int>{1, 2}));
+
+  log.clear();
+  engine::Delegate<void()> d;
+  d += engine::Callback<void()>([&] {
+    log.push_back(1);
+    d.Clear();
+    d += engine::Callback<void()>([&] { log.push_back(3); });
+  });
+  d += engine::Callback<void()>([&] { log.push_back(2); });
+  d();
+  d();
+  EXPECT_EQ(log, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(Delegate, CopiesAreIndependent) {
+  int calls = 0;
+  engine::Callback<void()> h([&] { ++calls; });
+  engine::Delegate<void()> a;
+  a += h;
+  engine::Delegate<void()> b = a;
+  b += h;
+  a -= h;
+  EXPECT_TRUE(a.empty());
+  EXPECT_EQ(b.size(), 2u);
+  b();
+  EXPECT_EQ(calls, 2);
+  engine::Delegate<void()> moved = std::move(b);
+  moved();
+  EXPECT_EQ(calls, 4);
 }
 
 }  // namespace
