@@ -1,6 +1,5 @@
 // vhtool save open/seal: a player save file as readable JSON and back, with the per-player
 // password built from the start scene's key, as the game builds it.
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "core/storage/EncryptUtility.h"
 #include "core/storage/StringEncryptFile.h"
 #include "platform/io/Files.h"
+#include "tools/Arguments.h"
 #include "tools/Command.h"
 
 namespace {
@@ -24,19 +24,6 @@ constexpr const char* kOpenUsage = "save open --user ID [--start-scene FILE] SAV
 constexpr const char* kSealUsage = "save seal --user ID [--start-scene FILE] JSON SAVE";
 // The two members of a save root whose values are JSON texts.
 constexpr const char* kNestedTexts[] = {"PlayerData", "AchievementData"};
-
-std::optional<std::string> TakeFlag(vhtool::Args& args, const std::string& flag) {
-  auto found = std::find(args.begin(), args.end(), flag);
-  if (found == args.end() || found + 1 == args.end()) return std::nullopt;
-  std::string value = *(found + 1);
-  args.erase(found, found + 2);
-  return value;
-}
-
-int Usage(const char* usage) {
-  std::fprintf(stderr, "usage: vhtool %s\n", usage);
-  return 2;
-}
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
@@ -78,8 +65,8 @@ std::optional<vh::PasswordKey> PlayerKey(const std::filesystem::path& startScene
 }
 
 std::optional<std::string> Password(vhtool::Args& args, std::string& error) {
-  std::optional<std::string> user = TakeFlag(args, "--user");
-  std::optional<std::string> startScene = TakeFlag(args, "--start-scene");
+  std::optional<std::string> user = vhtool::TakeFlag(args, "--user");
+  std::optional<std::string> startScene = vhtool::TakeFlag(args, "--start-scene");
   if (!user) return std::nullopt;
   std::optional<vh::PasswordKey> key = PlayerKey(startScene ? std::filesystem::path(*startScene) : DefaultStartScene(), error);
   if (!key) return std::string();
@@ -89,7 +76,7 @@ std::optional<std::string> Password(vhtool::Args& args, std::string& error) {
 int Open(vhtool::Args args) {
   std::string error;
   std::optional<std::string> password = Password(args, error);
-  if (!password || args.size() != 1) return Usage(kOpenUsage);
+  if (!password || args.size() != 1) return vhtool::Usage(kOpenUsage);
   if (!error.empty()) return Fail(error);
   std::ifstream in(args[0], std::ios::binary);
   if (!in) return Fail("cannot read " + args[0]);
@@ -110,7 +97,7 @@ int Open(vhtool::Args args) {
 int Seal(vhtool::Args args) {
   std::string error;
   std::optional<std::string> password = Password(args, error);
-  if (!password || args.size() != 2) return Usage(kSealUsage);
+  if (!password || args.size() != 2) return vhtool::Usage(kSealUsage);
   if (!error.empty()) return Fail(error);
   std::optional<std::string> text = engine::files::ReadAll(args[0]);
   if (!text) return Fail("cannot read " + args[0]);
@@ -123,11 +110,11 @@ int Seal(vhtool::Args args) {
 }
 
 int Save(const vhtool::Args& args) {
-  if (args.empty()) return Usage(kOpenUsage);
+  if (args.empty()) return vhtool::Usage(kOpenUsage);
   vhtool::Args rest(args.begin() + 1, args.end());
   if (args[0] == "open") return Open(rest);
   if (args[0] == "seal") return Seal(rest);
-  return Usage(kOpenUsage);
+  return vhtool::Usage(kOpenUsage);
 }
 
 const bool registered = vhtool::RegisterCommands({{"save", std::string(kOpenUsage) + " | " + kSealUsage, Save}});
