@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,7 +29,7 @@ bool InOrder(const std::vector<std::string>& messages, const std::vector<std::st
 
 TEST(BootToOpeningTest, TheDemoContentBootsToTheOpeningWindowAndItsStartPromptStartsASwitch) {
   engine::Device::Current().Reset();
-  const fs::path data = fs::temp_directory_path() / "vh_boot_test";
+  const fs::path data = fs::temp_directory_path() / ("vh_boot_test_" + std::to_string(::getpid()));
   fs::remove_all(data);
   fs::create_directories(data);
   engine::Application::SetPersistentDataPath(data.string());

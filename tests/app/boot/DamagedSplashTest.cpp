@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -43,7 +44,7 @@ class DamagedSplashTest : public ::testing::TestWithParam<Damage> {};
 // opening window.
 TEST_P(DamagedSplashTest, StartUpSkipsTheSplashAndReachesTheOpeningWindow) {
   engine::Device::Current().Reset();
-  const fs::path root = fs::temp_directory_path() / (std::string("vh_damaged_splash_") + GetParam().name);
+  const fs::path root = fs::temp_directory_path() / (std::string("vh_damaged_splash_") + GetParam().name + "_" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root / "data");
   fs::copy(VH_STREAMING_ASSETS, root / "assets", fs::copy_options::recursive);

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 using vh::BackendDownloadManager;
 
 TEST(VhtoolManifest, ListsEveryPackageWithTheDigestTheClientAccepts) {
-  fs::path folder = fs::temp_directory_path() / "vh_vhtool_manifest";
+  fs::path folder = fs::temp_directory_path() / ("vh_vhtool_manifest_" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   std::string big(4 * 1024 * 1024, '\0');

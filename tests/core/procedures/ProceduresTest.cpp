@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -168,7 +169,7 @@ class ProceduresTest : public ::testing::Test {
   void SetUp() override {
     gFollowCalls.clear();
     engine::Device::Current().Reset();
-    dir = fs::temp_directory_path() / "vh_procedures_test";
+    dir = fs::temp_directory_path() / ("vh_procedures_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     engine::Application::SetPersistentDataPath(dir.string());

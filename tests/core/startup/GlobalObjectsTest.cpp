@@ -1,5 +1,6 @@
 #include "core/startup/GlobalObjects.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,7 +50,7 @@ class GlobalObjectsTest : public ::testing::Test {
   void SetUp() override {
     gCalls.clear();
     engine::Device::Current().Reset();
-    dir = std::filesystem::temp_directory_path() / "vh_global_objects_test";
+    dir = std::filesystem::temp_directory_path() / ("vh_global_objects_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     engine::Application::SetPersistentDataPath(dir.string());

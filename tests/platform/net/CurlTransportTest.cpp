@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -32,7 +33,7 @@ class CurlTransportTest : public ::testing::Test {
       res.set_content("late", "text/plain");
     });
     server.Start();
-    folder = fs::temp_directory_path() / "vh_curl_transport_test";
+    folder = fs::temp_directory_path() / ("vh_curl_transport_test_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }

@@ -2,6 +2,7 @@
 // A test world for network code: a stepped frame loop, captured log lines, a scripted web
 // transport, an HttpManager, the device online and a scratch persistent data folder. Undone
 // when it goes.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,7 +24,7 @@ class NetTestWorld {
   NetTestWorld() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     mFolder = std::filesystem::temp_directory_path() /
-              ("vh_net_" + std::string(info->test_suite_name()) + "_" + info->name());
+              ("vh_net_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(mFolder);
     std::filesystem::create_directories(mFolder);
     engine::Application::SetPersistentDataPath(mFolder.string());
