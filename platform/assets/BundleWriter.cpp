@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleName.h"
+#include "platform/io/Files.h"
 #include "platform/log/Debug.h"
 
 namespace engine {
@@ -80,13 +80,20 @@ bool BundleWriter::Write(const std::string& path) const {
     index[item.name] = std::move(entry);
   }
   const std::string indexText = index.dump(2);
-  const std::string temp = path + ".tmp";
-  int error = 0;
-  zip_t* archive = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  // The archive is made in memory, then written through a fresh temporary file, so neither a
+  // stale temporary nor a planted link beside the target can stop or redirect the write.
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+  zip_t* archive = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
   if (!archive) {
-    Debug::LogError("Bundle: cannot create " + temp);
+    Debug::LogError(std::string("Bundle: cannot make the archive for ") + path + ": " + zip_error_strerror(&error));
+    zip_error_fini(&error);
+    if (buffer) zip_source_free(buffer);
     return false;
   }
+  zip_error_fini(&error);
+  zip_source_keep(buffer);  // read back after the archive is closed
   auto add = [archive](const std::string& name, const std::string& data) {
     zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
     if (!source) return false;
@@ -101,19 +108,30 @@ bool BundleWriter::Write(const std::string& path) const {
   if (!ok) {
     Debug::LogError(std::string("Bundle: cannot add a file: ") + zip_strerror(archive));
     zip_discard(archive);
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
+    zip_source_free(buffer);
     return false;
   }
   if (zip_close(archive) != 0) {
-    Debug::LogError(std::string("Bundle: cannot write ") + temp + ": " + zip_strerror(archive));
+    Debug::LogError(std::string("Bundle: cannot make the archive for ") + path + ": " + zip_strerror(archive));
     zip_discard(archive);
+    zip_source_free(buffer);
     return false;
   }
-  std::error_code renameError;
-  std::filesystem::rename(temp, path, renameError);
-  if (renameError) {
-    Debug::LogError("Bundle: cannot move the bundle to " + path + ": " + renameError.message());
+  std::string bytes;
+  zip_stat_t stat;
+  bool read = zip_source_stat(buffer, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) && zip_source_open(buffer) == 0;
+  if (read) {
+    bytes.resize(static_cast<std::size_t>(stat.size));
+    read = zip_source_read(buffer, bytes.data(), stat.size) == static_cast<zip_int64_t>(stat.size);
+    zip_source_close(buffer);
+  }
+  zip_source_free(buffer);
+  if (!read) {
+    Debug::LogError("Bundle: cannot read back the archive for " + path);
+    return false;
+  }
+  if (!files::WriteAtomic(path, bytes)) {
+    Debug::LogError("Bundle: cannot write " + path);
     return false;
   }
   return true;

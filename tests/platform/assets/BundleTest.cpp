@@ -206,6 +206,26 @@ TEST_F(BundleTest, DamagedBundlesFailWithALoggedError) {
   EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("Note")->text(), "hello");
 }
 
+TEST_F(BundleTest, AStaleTemporaryBesideTheTargetNeitherStopsNorRedirectsAWrite) {
+  // A folder left where an older writer put its fixed temporary, and a link planted as one.
+  fs::create_directories(dir.path() / "kept.tmp" / "inside");
+  WriteFile(dir.path() / "victim", "untouched");
+  fs::create_symlink(dir.path() / "victim", dir.path() / "linked.tmp");
+
+  for (const char* name : {"kept", "linked"}) {
+    SCOPED_TRACE(name);
+    fs::path path = SmallBundle(name);
+    auto bundle = AssetBundle::LoadFromFile(path.string());
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("Note")->text(), "hello");
+  }
+  EXPECT_EQ(ReadFile(dir.path() / "victim"), "untouched");
+  EXPECT_TRUE(fs::is_directory(dir.path() / "kept.tmp" / "inside"));
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"kept", "kept.tmp", "linked", "linked.tmp", "victim"})) << "no temporary left behind";
+}
+
 TEST_F(BundleTest, BadIndexEntriesAreLeftOutAndABadIndexFailsTheLoad) {
   auto makeZip = [&](const std::string& name, const std::string& index) {
     fs::path path = dir.path() / name;
