@@ -3,23 +3,17 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/text/AsciiText.h"
+
 namespace vh::settingtext {
 
 namespace {
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Trimmed text without a leading '+', which from_chars does not take; a lone sign is refused.
 std::optional<std::string_view> NumberBody(std::string_view text) {
-  text = Trim(text);
+  text = engine::text::Trim(text, engine::text::kCSpace);
   const bool plus = !text.empty() && text.front() == '+';
   if (plus) text.remove_prefix(1);
   const std::string_view digits = (!plus && !text.empty() && text.front() == '-') ? text.substr(1) : text;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/text/LittleEndian.h"
+
 namespace vh {
 namespace {
 constexpr int kMaxCountBytes = 5;
@@ -18,9 +20,7 @@ std::optional<std::string_view> BinaryReader::ReadBytes(std::size_t count) {
 std::optional<std::int32_t> BinaryReader::ReadInt32() {
   std::optional<std::string_view> bytes = ReadBytes(4);
   if (!bytes) return std::nullopt;
-  std::uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(static_cast<unsigned char>((*bytes)[i])) << (8 * i);
-  return static_cast<std::int32_t>(value);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(engine::text::GetLittleEndian(*bytes, 4)));
 }
 
 std::optional<std::uint32_t> BinaryReader::Read7BitCount() {

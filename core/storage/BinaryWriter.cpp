@@ -1,10 +1,11 @@
 #include "core/storage/BinaryWriter.h"
 
+#include "platform/text/LittleEndian.h"
+
 namespace vh {
 
 void BinaryWriter::WriteInt32(std::int32_t value) {
-  auto bits = static_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i) mBytes.push_back(static_cast<char>(bits >> (8 * i)));
+  engine::text::AppendLittleEndian(mBytes, static_cast<std::uint32_t>(value), 4);
 }
 
 void BinaryWriter::WriteString(std::string_view text) {

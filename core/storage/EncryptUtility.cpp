@@ -13,6 +13,7 @@
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/Pbkdf1.h"
 #include "platform/io/Files.h"
+#include "platform/text/LittleEndian.h"
 
 namespace vh {
 namespace {
@@ -22,16 +23,6 @@ constexpr std::size_t kRecordHeaderSize = 16;
 // The in-place forms work through the buffer in steps of this many bytes (whole cipher blocks),
 // so each step is digested while it is still in the cache.
 constexpr std::size_t kChunkSize = 64 * 1024;
-
-void PutLittleEndian(std::string& out, std::uint64_t value) {
-  for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
-}
-
-std::uint64_t GetLittleEndian(std::string_view in) {
-  std::uint64_t value = 0;
-  for (int i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[i])) << (8 * i);
-  return value;
-}
 
 // Deciphers the source on demand, one chunk of it at a time.
 class DecipherReader {
@@ -144,8 +135,8 @@ bool EncryptUtility::SHA_Encrypt(std::istream& source, std::ostream& destination
   destination.write(reinterpret_cast<const char*>(salt.data()), salt.size());
 
   std::string header;
-  PutLittleEndian(header, static_cast<std::uint64_t>(length));
-  PutLittleEndian(header, FC_TAG);
+  engine::text::AppendLittleEndian(header, static_cast<std::uint64_t>(length), 8);
+  engine::text::AppendLittleEndian(header, FC_TAG, 8);
   std::vector<char> in(BUFFER_SIZE);
   std::vector<char> out(BUFFER_SIZE + engine::AesCbc::kBlockSize);
   auto emit = [&destination, &out](std::optional<std::size_t> produced) {
@@ -198,8 +189,8 @@ EncryptUtility::Error EncryptUtility::SHA_Dencrypt(std::istream& source, std::os
   DecipherReader reader(source, *cipher);
   std::string header = reader.ReadExact(kRecordHeaderSize);
   if (header.size() != kRecordHeaderSize) return fail(Failure::Truncated);
-  auto storedLength = static_cast<std::int64_t>(GetLittleEndian(header));
-  if (GetLittleEndian(std::string_view(header).substr(8)) != FC_TAG) return fail(Failure::WrongPassword);
+  auto storedLength = static_cast<std::int64_t>(engine::text::GetLittleEndian(header, 8));
+  if (engine::text::GetLittleEndian(std::string_view(header).substr(8), 8) != FC_TAG) return fail(Failure::WrongPassword);
   // A negative length can only come from damage; over an empty payload the digest would agree.
   if (storedLength < 0) return fail(Failure::Damaged);
 
@@ -245,8 +236,8 @@ bool EncryptUtility::SealBuffer(std::string_view payload, std::string& container
   std::memcpy(out + kIvSize, salt.data(), kSaltSize);
   char* record = out + kIvSize + kSaltSize;
   std::string header;
-  PutLittleEndian(header, static_cast<std::uint64_t>(payload.size()));
-  PutLittleEndian(header, FC_TAG);
+  engine::text::AppendLittleEndian(header, static_cast<std::uint64_t>(payload.size()), 8);
+  engine::text::AppendLittleEndian(header, FC_TAG, 8);
   std::memcpy(record, header.data(), kRecordHeaderSize);
 
   // Chunk by chunk: copy the payload in, digest it, encipher every block now complete, while
@@ -299,8 +290,8 @@ EncryptUtility::Error EncryptUtility::OpenBuffer(std::string& container, std::st
   char* record = container.data() + kIvSize + kSaltSize;
   if (!cipher->UpdateInPlace(std::span<char>(record, kRecordHeaderSize))) return fail(Failure::Damaged);
   std::string_view header(record, kRecordHeaderSize);
-  auto storedLength = static_cast<std::int64_t>(GetLittleEndian(header));
-  if (GetLittleEndian(header.substr(8)) != FC_TAG) return fail(Failure::WrongPassword);
+  auto storedLength = static_cast<std::int64_t>(engine::text::GetLittleEndian(header, 8));
+  if (engine::text::GetLittleEndian(header.substr(8), 8) != FC_TAG) return fail(Failure::WrongPassword);
   if (storedLength < 0) return fail(Failure::Damaged);
   // Checked before anything is deciphered: a huge length costs nothing.
   if (static_cast<std::uint64_t>(storedLength) > cipherSize - kRecordHeaderSize - kDigestSize - 1) {

@@ -6,6 +6,7 @@
 
 #include "core/storage/XmlText.h"
 #include "platform/log/Debug.h"
+#include "platform/text/AsciiText.h"
 
 namespace vh {
 namespace {
@@ -27,18 +28,11 @@ std::optional<std::string> ElementText(const char* name, std::string_view xml) {
   return std::string(root.text().get());
 }
 
-std::string_view Trimmed(std::string_view text) {
-  std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
-
 template <class T>
 std::optional<T> ParseNumber(const char* name, std::string_view xml) {
   std::optional<std::string> text = ElementText(name, xml);
   if (!text) return std::nullopt;
-  std::string_view digits = Trimmed(*text);
+  std::string_view digits = engine::text::Trim(*text);
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   T value{};
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -92,7 +86,7 @@ std::string XmlValue<float>::ToXml(float value) {
 std::optional<float> XmlValue<float>::FromXml(std::string_view xml) {
   std::optional<std::string> text = ElementText(kFloatElement, xml);
   if (!text) return std::nullopt;
-  std::string_view trimmed = Trimmed(*text);
+  std::string_view trimmed = engine::text::Trim(*text);
   if (trimmed == "NaN") return std::numeric_limits<float>::quiet_NaN();
   if (trimmed == "INF") return std::numeric_limits<float>::infinity();
   if (trimmed == "-INF") return -std::numeric_limits<float>::infinity();
@@ -104,7 +98,7 @@ std::string XmlValue<bool>::ToXml(bool value) { return Element(kBoolElement, val
 std::optional<bool> XmlValue<bool>::FromXml(std::string_view xml) {
   std::optional<std::string> text = ElementText(kBoolElement, xml);
   if (!text) return std::nullopt;
-  std::string_view trimmed = Trimmed(*text);
+  std::string_view trimmed = engine::text::Trim(*text);
   if (trimmed == "true" || trimmed == "1") return true;
   if (trimmed == "false" || trimmed == "0") return false;
   engine::Debug::LogError("Stored value is not a valid boolean: " + *text);

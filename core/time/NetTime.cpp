@@ -13,6 +13,7 @@
 
 #include "core/time/DateTimeUtil.h"
 #include "platform/log/Debug.h"
+#include "platform/text/LittleEndian.h"
 
 namespace vh {
 namespace {
@@ -151,10 +152,7 @@ std::uint32_t NetTime::SwapEndianness(std::uint64_t x) {
 }
 
 std::uint64_t NetTime::ParseTime(const Packet& packet) {
-  auto littleEndianAt = [&packet](std::size_t at) {
-    return static_cast<std::uint64_t>(packet[at]) | static_cast<std::uint64_t>(packet[at + 1]) << 8 |
-           static_cast<std::uint64_t>(packet[at + 2]) << 16 | static_cast<std::uint64_t>(packet[at + 3]) << 24;
-  };
+  auto littleEndianAt = [&packet](std::size_t at) { return engine::text::GetLittleEndian(packet.data() + at, 4); };
   const std::uint64_t seconds = SwapEndianness(littleEndianAt(kTransmitOffset));
   const std::uint64_t fraction = SwapEndianness(littleEndianAt(kTransmitOffset + 4));
   return seconds * 1000 + ((fraction * 1000) >> 32);

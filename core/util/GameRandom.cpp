@@ -6,6 +6,7 @@
 #include "core/resources/ResourceManager.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/log/Debug.h"
+#include "platform/text/LittleEndian.h"
 
 namespace vh {
 
@@ -26,11 +27,8 @@ const std::vector<std::uint16_t>& GameRandom::RandomArray() { return Table(); }
 void GameRandom::LoadRandomArray(std::string_view bytes) {
   std::vector<std::uint16_t>& table = Table();
   table.assign(bytes.size() / 2, 0);
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const auto low = static_cast<unsigned char>(bytes[2 * i]);
-    const auto high = static_cast<unsigned char>(bytes[2 * i + 1]);
-    table[i] = static_cast<std::uint16_t>(low | (high << 8));
-  }
+  for (std::size_t i = 0; i < table.size(); ++i)
+    table[i] = static_cast<std::uint16_t>(engine::text::GetLittleEndian(bytes.substr(2 * i), 2));
   if (table.size() != kTableSize)
     engine::Debug::LogError("Game random table holds " + std::to_string(table.size()) + " values instead of " +
                             std::to_string(kTableSize));

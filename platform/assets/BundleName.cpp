@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/log/Debug.h"
+#include "platform/text/AsciiText.h"
 
 namespace engine {
 
@@ -15,9 +16,7 @@ bool IsSafeBundleName(std::string_view name) {
 }
 
 std::string BundleFileName(std::string_view group) {
-  std::string name(group);
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name;
+  return text::AsciiLower(group);
 }
 
 }  // namespace engine

@@ -3,29 +3,20 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/text/LittleEndian.h"
+
 namespace engine {
 namespace {
 
-std::uint32_t Le32(std::string_view d, std::size_t at) {
-  return static_cast<std::uint32_t>(static_cast<unsigned char>(d[at])) |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 1])) << 8 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 2])) << 16 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 3])) << 24;
-}
-std::uint16_t Le16(std::string_view d, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(d[at]) | static_cast<unsigned char>(d[at + 1]) << 8);
-}
+std::uint32_t Le32(std::string_view d, std::size_t at) { return static_cast<std::uint32_t>(text::GetLittleEndian(d.substr(at), 4)); }
+std::uint16_t Le16(std::string_view d, std::size_t at) { return static_cast<std::uint16_t>(text::GetLittleEndian(d.substr(at), 2)); }
 std::uint32_t Be32(std::string_view d, std::size_t at) {
   return static_cast<std::uint32_t>(static_cast<unsigned char>(d[at])) << 24 |
          static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 1])) << 16 |
          static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 2])) << 8 |
          static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 3]));
 }
-std::int64_t Le64(std::string_view d, std::size_t at) {
-  std::uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(d[at + static_cast<std::size_t>(i)]);
-  return static_cast<std::int64_t>(v);
-}
+std::int64_t Le64(std::string_view d, std::size_t at) { return static_cast<std::int64_t>(text::GetLittleEndian(d.substr(at), 8)); }
 
 std::optional<AudioInfo> ReadWav(std::string_view d) {
   int channels = 0, rate = 0, blockAlign = 0;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/text/LittleEndian.h"
+
 namespace engine {
 namespace {
 
@@ -11,14 +13,8 @@ constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 constexpr int kMostChannels = 8;
 
-std::uint32_t U32(std::string_view b, std::size_t at) {
-  auto u = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])); };
-  return u(0) | (u(1) << 8) | (u(2) << 16) | (u(3) << 24);
-}
-std::uint16_t U16(std::string_view b, std::size_t at) {
-  auto u = [&](std::size_t i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at + i])); };
-  return static_cast<std::uint16_t>(u(0) | (u(1) << 8));
-}
+std::uint32_t U32(std::string_view b, std::size_t at) { return static_cast<std::uint32_t>(text::GetLittleEndian(b.substr(at), 4)); }
+std::uint16_t U16(std::string_view b, std::size_t at) { return static_cast<std::uint16_t>(text::GetLittleEndian(b.substr(at), 2)); }
 
 struct Format {
   std::uint16_t code = 0;

@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/text/LittleEndian.h"
+
 namespace engine {
 namespace {
 
@@ -50,16 +52,6 @@ CodecResult Pump(lzma_stream& stream, std::istream& source, std::ostream& destin
   }
 }
 
-void PutLittleEndian(std::uint8_t* out, std::uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-std::uint64_t GetLittleEndian(const std::uint8_t* in, int bytes) {
-  std::uint64_t value = 0;
-  for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(in[i]) << (8 * i);
-  return value;
-}
-
 }  // namespace
 
 CodecResult LzmaCodec::Compress(std::istream& source, std::ostream& destination) {
@@ -83,8 +75,8 @@ CodecResult LzmaCodec::Compress(std::istream& source, std::ostream& destination)
 
   std::array<std::uint8_t, kHeaderSize> header{};
   header[0] = kPropertiesByte;
-  PutLittleEndian(header.data() + 1, kDictionarySize, 4);
-  PutLittleEndian(header.data() + 5, size, 8);
+  text::PutLittleEndian(header.data() + 1, kDictionarySize, 4);
+  text::PutLittleEndian(header.data() + 5, size, 8);
   destination.write(reinterpret_cast<const char*>(header.data()), header.size());
   if (!destination) return CodecResult::StreamError;
   return Pump(coder.stream, source, destination, true, 0);
@@ -98,7 +90,7 @@ CodecResult LzmaCodec::Decompress(std::istream& source, std::ostream& destinatio
 
   unsigned properties = header[0];
   if (properties >= 9 * 5 * 5) return CodecResult::DamagedInput;
-  auto size = static_cast<std::int64_t>(GetLittleEndian(header.data() + 5, 8));
+  auto size = static_cast<std::int64_t>(text::GetLittleEndian(header.data() + 5, 8));
   if (size < 0) return CodecResult::DamagedInput;
   if (size == 0) return CodecResult::Ok;
 
@@ -109,7 +101,7 @@ CodecResult LzmaCodec::Decompress(std::istream& source, std::ostream& destinatio
   options.pb = properties / 45;
   // No match reaches further back than the output's length, so a larger dictionary (up to
   // 4 GiB in a damaged header) would only be memory taken for nothing.
-  std::uint64_t dictionary = std::min<std::uint64_t>(GetLittleEndian(header.data() + 1, 4), static_cast<std::uint64_t>(size));
+  std::uint64_t dictionary = std::min<std::uint64_t>(text::GetLittleEndian(header.data() + 1, 4), static_cast<std::uint64_t>(size));
   options.dict_size = static_cast<std::uint32_t>(std::max<std::uint64_t>(dictionary, LZMA_DICT_SIZE_MIN));
   options.ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;  // readers accept a stream with the marker too
   lzma_set_ext_size(options, static_cast<std::uint64_t>(size));

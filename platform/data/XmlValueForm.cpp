@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/data/XmlDocument.h"
+#include "platform/text/AsciiText.h"
 
 namespace engine {
 
@@ -31,17 +32,9 @@ std::optional<std::string> ReadValue(std::string_view element, std::string_view 
   return root.InnerText();
 }
 
-// Numbers may be surrounded by XML whitespace.
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\r\n";
-  std::size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
 template <class T>
 std::optional<T> ParseInteger(std::string_view text) {
-  text = Trim(text);
+  text = engine::text::Trim(text);  // numbers may be surrounded by XML whitespace
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   T value{};
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -92,7 +85,7 @@ std::optional<std::uint32_t> XmlValueForm::ReadUInt(std::string_view xml) {
 std::optional<float> XmlValueForm::ReadFloat(std::string_view xml) {
   std::optional<std::string> raw = ReadValue(kFloatElement, xml);
   if (!raw) return std::nullopt;
-  std::string_view text = Trim(*raw);
+  std::string_view text = engine::text::Trim(*raw);
   if (text == "INF") return std::numeric_limits<float>::infinity();
   if (text == "-INF") return -std::numeric_limits<float>::infinity();
   if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
@@ -111,7 +104,7 @@ std::optional<float> XmlValueForm::ReadFloat(std::string_view xml) {
 std::optional<bool> XmlValueForm::ReadBool(std::string_view xml) {
   std::optional<std::string> raw = ReadValue(kBoolElement, xml);
   if (!raw) return std::nullopt;
-  std::string_view text = Trim(*raw);
+  std::string_view text = engine::text::Trim(*raw);
   if (text == "true" || text == "1") return true;
   if (text == "false" || text == "0") return false;
   return std::nullopt;

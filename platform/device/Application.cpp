@@ -1,19 +1,14 @@
 #include "platform/device/Application.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "platform/device/PlayerPrefs.h"
 #include "platform/log/Debug.h"
+#include "platform/text/AsciiText.h"
 
 namespace engine {
 namespace {
-
-std::string LowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 // Control characters and spaces are never part of a well-formed address; refusing them keeps
 // an address from smuggling extra lines or arguments to the opener.
@@ -64,7 +59,7 @@ Locale Application::systemLocale() { return Device::Current().mLocale; }
 void Application::SetSystemLocale(Locale locale) { Device::Current().mLocale = std::move(locale); }
 
 bool Application::IsOpenableUrl(const std::string& url) {
-  std::string lower = LowerCase(url);
+  std::string lower = text::AsciiLower(url);
   bool web = lower.starts_with("http://") || lower.starts_with("https://");
   size_t hostStart = lower.find("://") + 3;
   return web && url.size() > hostStart && url[hostStart] != '/' && HasOnlyAddressCharacters(url);

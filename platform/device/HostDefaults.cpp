@@ -11,6 +11,7 @@
 
 #include "platform/io/Files.h"
 #include "platform/log/Debug.h"
+#include "platform/text/AsciiText.h"
 
 namespace engine::host {
 namespace {
@@ -51,17 +52,13 @@ std::string RandomId() {
   return Hex(bytes.data(), bytes.size());
 }
 
-std::string TrimmedFirstLine(std::string text) {
-  text = text.substr(0, text.find('\n'));
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.pop_back();
-  return text;
-}
-
 std::string ReadFirstLine(const fs::path& path) {
   std::error_code error;
   if (!fs::exists(path, error)) return {};
   auto text = files::ReadAll(path);
-  return text ? TrimmedFirstLine(*text) : std::string();
+  if (!text) return {};
+  const std::string_view firstLine = std::string_view(*text).substr(0, text->find('\n'));
+  return std::string(engine::text::TrimEnd(firstLine, " \r"));
 }
 
 bool IsHexId(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/log/Debug.h"
+#include "platform/text/AsciiText.h"
 
 namespace engine {
 
@@ -21,11 +22,6 @@ void GlobalInit() {
     if (!(info->features & CURL_VERSION_ASYNCHDNS))
       Debug::LogWarning("libcurl resolves names synchronously: a slow lookup can hold a frame.");
   });
-}
-
-std::string Trim(std::string text) {
-  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  return text;
 }
 
 bool IsCertificateFailure(CURLcode code) {
@@ -86,7 +82,7 @@ struct CurlTransport::Transfer {
   }
   static size_t Header(char* data, size_t size, size_t count, void* self) {
     auto* transfer = static_cast<Transfer*>(self);
-    std::string line = Trim(std::string(data, size * count));
+    std::string line(text::TrimEnd(std::string_view(data, size * count), " \r\n"));
     if (line.rfind("HTTP/", 0) == 0) {
       // A new status line (after a redirect or "100 Continue") starts a fresh header set.
       transfer->reply.statusLine = line;

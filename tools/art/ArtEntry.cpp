@@ -1,4 +1,5 @@
 #include "tools/art/ArtEntry.h"
+#include "platform/text/AsciiText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -124,8 +125,7 @@ std::variant<std::vector<ArtEntry>, ListError> ParseArtList(const std::string& t
     ArtEntry entry;
     entry.line = number;
     if (std::string error = ReadEntry(line, entry); !error.empty()) return ListError{number, error};
-    std::string key = entry.name;  // bundles find assets without regard to case
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string key = engine::text::AsciiLower(entry.name);  // bundles find assets without regard to case
     if (!names.insert(key).second) return ListError{number, "second picture named \"" + entry.name + "\""};
     entries.push_back(std::move(entry));
   }

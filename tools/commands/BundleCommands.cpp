@@ -1,6 +1,5 @@
 // vhtool bundle pack DIR OUT | bundle list FILE.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,6 +8,7 @@
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleWriter.h"
 #include "platform/io/Files.h"
+#include "platform/text/AsciiText.h"
 #include "tools/Command.h"
 
 namespace {
@@ -18,15 +18,6 @@ using engine::AssetType;
 
 constexpr std::string_view kSideFileSuffix = ".meta.json";
 
-bool EndsWith(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 struct Kind {
   AssetType type;
   std::string name;
@@ -34,15 +25,15 @@ struct Kind {
 
 // The asset type by extension, and the asset's name: the file name without it.
 Kind KindOf(const std::string& fileName) {
-  std::string lower = Lower(fileName);
+  const std::string lower = engine::text::AsciiLower(fileName);
   auto strip = [&](std::size_t n) { return fileName.substr(0, fileName.size() - n); };
-  if (EndsWith(lower, ".template.json")) return {AssetType::Template, strip(14)};
-  if (EndsWith(lower, ".asset.json")) return {AssetType::Data, strip(11)};
+  if (lower.ends_with(".template.json")) return {AssetType::Template, strip(14)};
+  if (lower.ends_with(".asset.json")) return {AssetType::Data, strip(11)};
   for (std::string_view ext : {".txt", ".json", ".xml", ".lua"})
-    if (EndsWith(lower, ext)) return {AssetType::Text, strip(ext.size())};
-  if (EndsWith(lower, ".png")) return {AssetType::Sprite, strip(4)};
+    if (lower.ends_with(ext)) return {AssetType::Text, strip(ext.size())};
+  if (lower.ends_with(".png")) return {AssetType::Sprite, strip(4)};
   for (std::string_view ext : {".wav", ".ogg"})
-    if (EndsWith(lower, ext)) return {AssetType::AudioClip, strip(ext.size())};
+    if (lower.ends_with(ext)) return {AssetType::AudioClip, strip(ext.size())};
   std::string ext = fs::path(fileName).extension().string();
   return {AssetType::Bytes, strip(ext.size())};
 }
@@ -71,7 +62,7 @@ int Pack(const std::string& dir, const std::string& out) {
   engine::BundleWriter writer;
   for (const auto& file : files) {
     std::string fileName = file.filename().string();
-    if (EndsWith(Lower(fileName), kSideFileSuffix)) continue;
+    if (engine::text::AsciiLower(fileName).ends_with(kSideFileSuffix)) continue;
     auto data = engine::files::ReadAll(file);
     if (!data) {
       std::fprintf(stderr, "cannot read %s\n", file.string().c_str());

@@ -2,7 +2,6 @@
 
 #include "platform/object/GameObject.h"
 #include <algorithm>
-#include <cctype>
 #include <exception>
 
 #include "core/resources/ResourceManager.h"
@@ -11,6 +10,7 @@
 #include "platform/object/RectTransform.h"
 #include "platform/object/World.h"
 #include "platform/reflect/Instantiate.h"
+#include "platform/text/AsciiText.h"
 #include "ui/screen/IWindowRoot.h"
 #include "ui/screen/UIUtility.h"
 
@@ -40,9 +40,7 @@ bool Usable(const WindowStack::WindowInfo& info) {
 }  // namespace
 
 std::string UIGroupBundleName(const std::string& uiGroup) {
-  std::string lower = uiGroup;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return kUiGroupPrefix + lower;
+  return kUiGroupPrefix + engine::text::AsciiLower(uiGroup);
 }
 
 void WindowStack::Initial(int id) {
