@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 to code points and back; a malformed byte reads as U+FFFD.
+// UTF-8 to code points (by the strict rule of platform/text/Utf8Decoder.h) and back.
 #include <string>
 #include <string_view>
 
