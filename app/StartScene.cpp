@@ -29,6 +29,7 @@
 #include "scene/loading/SceneRegistration.h"
 #include "scene/motion/MotionRegistration.h"
 #include "scene/root/RootRegistration.h"
+#include "scene/effects/EffectsRegistration.h"
 #include "scene/hud/HudRegistration.h"
 #include "scene/tips/TipsRegistration.h"
 #include "selection/achievement/AchievementRegistration.h"
@@ -94,6 +95,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterSceneInterludeComponents(registry);
   RegisterSceneTipsComponents(registry);
   RegisterSceneHudComponents(registry);
+  RegisterSceneEffectsComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
