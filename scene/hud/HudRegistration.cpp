@@ -2,6 +2,7 @@
 
 #include "platform/reflect/Registry.h"
 #include "scene/hud/HintButtonDisplay.h"
+#include "scene/hud/SceneSpriteDayNightCountWindow.h"
 #include "scene/hud/SceneSpriteIconItem.h"
 #include "scene/hud/SceneSpriteListWindow.h"
 #include "scene/hud/SceneUIManager.h"
@@ -42,6 +43,14 @@ void RegisterSceneHudComponents(engine::Registry& registry) {
       "SceneSpriteListWindow", {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("IsHUD", &WindowBase::IsHUD)});
   registry.Register<SceneSpriteCountWindow>(
       "SceneSpriteCountWindow", {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("IsHUD", &WindowBase::IsHUD)});
+  registry.Register<SceneSpriteDayNightCountWindow>(
+      "SceneSpriteDayNightCountWindow",
+      {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("IsHUD", &WindowBase::IsHUD)});
+  registry.Register<SceneSpriteDayNightIconCount>(
+      "SceneSpriteDayNightIconCount",
+      {Field("SpriteIcon", &SceneSpriteDayNightIconCount::SpriteIcon), Field("itemcount", &SceneSpriteDayNightIconCount::itemcount),
+       Field("DayIconString", &SceneSpriteDayNightIconCount::DayIconString),
+       Field("NightIconString", &SceneSpriteDayNightIconCount::NightIconString)});
   registry.Register<SpriteListSceneUIManager>("SpriteListSceneUIManager");
   registry.Register<SpriteCountIconManager>("SpriteCountIconManager");
   registry.Register<SpriteDayNightCountIconManager>("SpriteDayNightCountIconManager");

@@ -1,7 +1,5 @@
 #include "scene/hud/SceneSpriteListWindow.h"
 
-#include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "core/events/GlobalEventName.h"
@@ -9,6 +7,7 @@
 #include "platform/loop/WaitObject.h"
 #include "scene/actor/Actor.h"
 #include "scene/data/SceneInfo.h"
+#include "scene/hud/CountText.h"
 #include "scene/root/Scene.h"
 
 namespace vh {
@@ -94,13 +93,7 @@ void SceneSpriteCountWindow::AddSceneSprite(const std::vector<engine::Ref<Actor>
 void SceneSpriteCountWindow::SetItemState(Actor*, ActorIconState state, float cancelTime) {
   SceneSpriteIconCount* item = mItem.get();
   if (!item) return;
-  if (engine::Text* count = item->itemcount.get()) {
-    const std::string& text = count->text();
-    int left = 0;
-    std::from_chars(text.data(), text.data() + text.size(), left);
-    // A repeated find still counts, but the counter never shows less than 0.
-    count->SetText(std::to_string(std::max(0, left - 1)));
-  }
+  LowerCount(item->itemcount.get());
   engine::StartCoroutine(this, ChangeItemState(engine::Ref<SceneSpriteIconItem>(item), state, cancelTime));
 }
 

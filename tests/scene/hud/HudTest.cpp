@@ -15,6 +15,7 @@
 #include "scene/bubble/BubbleDialog.h"
 #include "scene/bubble/BubbleRegistration.h"
 #include "scene/hud/HudRegistration.h"
+#include "scene/hud/SceneSpriteDayNightCountWindow.h"
 #include "scene/hud/SceneSpriteListWindow.h"
 #include "scene/hud/SceneUIManager.h"
 #include "tests/support/LogCapture.h"
@@ -69,6 +70,17 @@ constexpr const char* kCountJson = R"({"name": "SceneSpriteIconCount", "rect": {
                 "children": [{"name": "Count", "rect": {}, "components": [{"type": "Text"}]}]},
                {"name": "Normal", "rect": {}}, {"name": "Found", "active": false, "rect": {}}]})";
 
+constexpr const char* kDayNightJson = R"({"name": "SceneSpriteDayNightIconCount", "rect": {},
+  "components": [{"type": "SceneSpriteDayNightIconCount", "fields": {"SpriteIcon": "Icon", "itemcount": "Count"}}],
+  "children": [{"name": "Icon", "rect": {}, "components": [{"type": "Image"}]},
+               {"name": "Count", "rect": {}, "components": [{"type": "Text"}]}]})";
+
+class FakeDayNight : public engine::Component, public vh::IDayNightLogic {
+ public:
+  bool day = false;
+  bool Day() const override { return day; }
+};
+
 class HudTest : public ::testing::Test {
  protected:
   HudTest() {
@@ -78,7 +90,9 @@ class HudTest : public ::testing::Test {
     harness.WriteBundle("ui_scenespritelist", {{"SceneSpriteListWindow", WindowJson("SceneSpriteListWindow")},
                                                 {"SceneSpriteCountWindow", WindowJson("SceneSpriteCountWindow")},
                                                 {"SceneSpriteIcon", kIconJson},
-                                                {"SceneSpriteIconCount", kCountJson}});
+                                                {"SceneSpriteIconCount", kCountJson},
+                                                {"SceneSpriteDayNightCountWindow", WindowJson("SceneSpriteDayNightCountWindow")},
+                                                {"SceneSpriteDayNightIconCount", kDayNightJson}});
     EXPECT_TRUE(harness.LoadBundle("ui_scenespritelist"));
     harness.WriteBundle("ui_global", {{"BubbleDialog", kBubbleJson}});
     EXPECT_TRUE(harness.LoadBundle("ui_global"));
@@ -86,8 +100,10 @@ class HudTest : public ::testing::Test {
 
   // A scene of three key actors, each with an inactive icon copy, and the given HUD manager.
   template <class Manager>
-  vh::SceneUIBase* Open(const vhtest::RowSpec& rowSpec = {}, bool hasTV = true, std::vector<std::string> found = {}) {
+  vh::SceneUIBase* Open(const vhtest::RowSpec& rowSpec = {}, bool hasTV = true, std::vector<std::string> found = {},
+                        std::function<void(vh::Scene*)> prepare = {}) {
     scene = harness.Build<Manager>({.hudManager = false});
+    if (prepare) prepare(scene);
     scene->HasTV = hasTV;
     scene->UIRiseTime = 0.4f;
     for (const char* name : {"key_a", "key_b", "key_c"}) {
@@ -102,7 +118,8 @@ class HudTest : public ::testing::Test {
                                                                   GlobalEventName::EventName_CreateSceneUI,
                                                                   GlobalEventName::EventName_CancelAllSelected,
                                                                   GlobalEventName::ActorEventName_IconClick,
-                                                                  GlobalEventName::EventName_TVButtonClick});
+                                                                  GlobalEventName::EventName_TVButtonClick,
+                                                                  GlobalEventName::EventName_TouchSwitchDayNight});
     harness.Start(scene, harness.Row(rowSpec));
     return dynamic_cast<vh::SceneUIBase*>(scene->SceneUI());
   }
@@ -371,6 +388,34 @@ TEST_F(HudTest, TheCounterCountsDownOnEveryFindAndNeverShowsLessThanZero) {
     recorder->lines.clear();
     TapIcon(window->Counter()->gameObject());  // already raised: only the (empty) icon event
     EXPECT_EQ(recorder->lines, std::vector<std::string>{"ActorEventName_IconClick"});
+    hud->Destroy();
+    engine::Destroy(scene->gameObject());
+    harness.game.Step(kDt);
+  }
+}
+
+TEST_F(HudTest, TheDayNightCounterCountsDownAndFollowsTheScenesSwitchesWithOnlyADayPicture) {
+  for (bool withLogic : {false, true}) {
+    vh::SceneUIBase* hud = Open<vh::SpriteDayNightCountIconManager>({.mission = "2"}, true, {}, [withLogic](vh::Scene* s) {
+      s->StringParam = {""};
+      if (withLogic) s->gameObject()->AddComponent<FakeDayNight>()->day = true;
+    });
+    auto* window = dynamic_cast<vh::SceneSpriteDayNightCountWindow*>(hud);
+    ASSERT_NE(window, nullptr);
+    vh::SceneSpriteDayNightIconCount* counter = window->Counter();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->DayNight() != nullptr, withLogic);
+    EXPECT_EQ(counter->itemcount->text(), "2");
+    EXPECT_EQ(counter->NightIconString, "");
+    for (const char* name : {"key_a", "key_a", "key_b"}) hud->SetItemState(harness.ActorNamed(scene, name), vh::ActorIconState::Found, 1.0f);
+    EXPECT_EQ(counter->itemcount->text(), "0");
+    scene->EventHandler().ExecuteEvent(GlobalEventName::EventName_DoSwitchDayNight, false);
+    EXPECT_EQ(counter->SpriteIcon->sprite(), nullptr);  // the night sprite named "" is none
+    recorder->lines.clear();
+    counter->onSwitchDayNight();
+    EXPECT_EQ(recorder->Count("EventName_TouchSwitchDayNight"), withLogic ? 1 : 0);
+    hud->OnBackClick();
+    EXPECT_EQ(recorder->Count("EventName_TVButtonClick"), 1);
     hud->Destroy();
     engine::Destroy(scene->gameObject());
     harness.game.Step(kDt);
