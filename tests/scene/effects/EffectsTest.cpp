@@ -23,6 +23,8 @@
 #include "scene/hud/HintButtonDisplay.h"
 #include "scene/hud/HudRegistration.h"
 #include "scene/logic/SceneLogicBase.h"
+#include "scene/root/FoundKeyEffect.h"
+#include "scene/root/RootRegistration.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/scene/SceneHarness.h"
 
@@ -223,7 +225,8 @@ TEST(EffectTemplates, TheDemoEffectsBuildFromTheGlobalSceneBundleWithoutALoggedP
   engine::RegisterTweenComponents(registry);
   engine::RegisterAnimComponents(registry);
   vh::RegisterSceneEffectsComponents(registry);
-  for (const char* name : {"HintKeyEffect", "RadarEffect", "ArrowTextureLine", "FoundMark"}) {
+  vh::RegisterSceneRootComponents(registry);
+  for (const char* name : {"HintKeyEffect", "RadarEffect", "ArrowTextureLine", "FoundMark", "FoundKeyEffect"}) {
     log.Clear();
     std::optional<std::string> text = engine::files::ReadAll(std::string(VH_CONTENT_DIR) + "/scenes_global/" + name + ".template.json");
     ASSERT_TRUE(text) << name;
@@ -232,6 +235,16 @@ TEST(EffectTemplates, TheDemoEffectsBuildFromTheGlobalSceneBundleWithoutALoggedP
     engine::GameObject* copy = engine::Instantiate(*parsed, nullptr);
     ASSERT_NE(copy, nullptr) << name;
     game.Step();
+    // The found effect's clip ends within the find cooldown of 1.5 s.
+    if (auto* found = copy->GetComponent<vh::FoundKeyEffect>()) {
+      ASSERT_NE(found->Ani.get(), nullptr);
+      int done = 0;
+      found->Show([&done](engine::GameObject*) { ++done; });
+      game.StepSeconds(0.9, 0.01);
+      EXPECT_EQ(done, 0);
+      game.StepSeconds(0.5, 0.01);
+      EXPECT_EQ(done, 1);
+    }
     EXPECT_EQ(log.CountOfType(engine::LogType::Error) + log.CountOfType(engine::LogType::Warning), 0)
         << name << ": " << ::testing::PrintToString(log.Messages());
     engine::DestroyImmediate(copy);
