@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "core/storage/EncryptUtility.h"
@@ -112,10 +111,11 @@ void BM_WriteSave(benchmark::State& state) {
   SaveFixture fixture;
   for (auto _ : state) {
     fixture.player.PlayerData()->AddGold(1);
-    std::istringstream plain(fixture.player.SaveText() + "\n");
-    std::ostringstream sealed;
-    if (!vh::EncryptUtility::SHA_Encrypt(plain, sealed, kPassword)) state.SkipWithError("the save was not sealed");
-    benchmark::DoNotOptimize(sealed.view().size());
+    // Sealed as the save file is, in one buffer.
+    std::string sealed;
+    if (!vh::EncryptUtility::SealBuffer(fixture.player.SaveText() + "\n", sealed, kPassword))
+      state.SkipWithError("the save was not sealed");
+    benchmark::DoNotOptimize(sealed.size());
   }
   state.counters["save_kb"] = static_cast<double>(fixture.size) / 1024.0;
 }

@@ -3,6 +3,8 @@
 // of every width, float and double, bool, texts, optional values, sequences, maps keyed by
 // text or integer, JsonData itself and records that list their members (JsonMembers.h).
 // Reading never defaults a value silently: a JSON value of the wrong type is an error.
+// AppendText writes the text Write's tree would write, without building the tree; member is
+// the key of the nearest enclosing member, for the error line of a number JSON cannot hold.
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -15,6 +17,7 @@
 
 #include "platform/data/JsonData.h"
 #include "platform/data/JsonMembers.h"
+#include "platform/data/JsonTextWriter.h"
 
 namespace engine {
 
@@ -54,6 +57,9 @@ template <std::integral T>
   requires(!std::same_as<T, bool>)
 struct JsonConvert<T> {
   static JsonData Write(T value) { return JsonData(value); }
+  static void AppendText(T value, std::string& out, std::string_view) {
+    jsontext::AppendInteger(static_cast<std::int64_t>(value), out);
+  }
   // Every integer is held as 64 bits; a narrower field takes the low bits.
   static bool Read(const JsonData& in, T& out, JsonMapError& error) {
     if (!in.IsInteger()) return error.Fail("an integer", in);
@@ -64,17 +70,9 @@ struct JsonConvert<T> {
 
 template <std::floating_point T>
 struct JsonConvert<T> {
-  static JsonData Write(T value) {
-    if constexpr (std::same_as<T, float>) {
-      // The float's own shortest text, so 0.1f is written as 0.1 and reads back the same.
-      char buffer[32];
-      auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-      double wide = value;
-      std::from_chars(buffer, written.ptr, wide);
-      return JsonData(wide);
-    } else {
-      return JsonData(static_cast<double>(value));
-    }
+  static JsonData Write(T value) { return JsonData(Widened(value)); }
+  static void AppendText(T value, std::string& out, std::string_view member) {
+    jsontext::AppendNumber(Widened(value), member, out);
   }
   // A number past the type's range would read as infinity, which JSON cannot write back.
   static bool Read(const JsonData& in, T& out, JsonMapError& error) {
@@ -87,11 +85,26 @@ struct JsonConvert<T> {
     out = static_cast<T>(value);
     return true;
   }
+
+ private:
+  static double Widened(T value) {
+    if constexpr (std::same_as<T, float>) {
+      // The float's own shortest text, so 0.1f is written as 0.1 and reads back the same.
+      char buffer[32];
+      auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+      double wide = value;
+      std::from_chars(buffer, written.ptr, wide);
+      return wide;
+    } else {
+      return static_cast<double>(value);
+    }
+  }
 };
 
 template <>
 struct JsonConvert<bool> {
   static JsonData Write(bool value) { return JsonData(value); }
+  static void AppendText(bool value, std::string& out, std::string_view) { out += value ? "true" : "false"; }
   static bool Read(const JsonData& in, bool& out, JsonMapError& error) {
     if (!in.IsBoolean()) return error.Fail("a boolean", in);
     out = in.GetBoolean();
@@ -102,6 +115,9 @@ struct JsonConvert<bool> {
 template <>
 struct JsonConvert<std::string> {
   static JsonData Write(const std::string& value) { return JsonData(value); }
+  static void AppendText(const std::string& value, std::string& out, std::string_view) {
+    jsontext::AppendString(value, out);
+  }
   // Null reads as an empty text; a field that must tell them apart is an optional text.
   static bool Read(const JsonData& in, std::string& out, JsonMapError& error) {
     if (in.IsNull()) {
@@ -117,6 +133,7 @@ struct JsonConvert<std::string> {
 template <>
 struct JsonConvert<JsonData> {
   static JsonData Write(const JsonData& value) { return value; }
+  static void AppendText(const JsonData& value, std::string& out, std::string_view) { value.AppendJson(out); }
   static bool Read(const JsonData& in, JsonData& out, JsonMapError&) {
     out = in;
     return true;
@@ -126,6 +143,13 @@ struct JsonConvert<JsonData> {
 template <class T>
 struct JsonConvert<std::optional<T>> {
   static JsonData Write(const std::optional<T>& value) { return value ? JsonConvert<T>::Write(*value) : JsonData(); }
+  static void AppendText(const std::optional<T>& value, std::string& out, std::string_view member) {
+    if (value) {
+      JsonConvert<T>::AppendText(*value, out, member);
+    } else {
+      out += "null";
+    }
+  }
   static bool Read(const JsonData& in, std::optional<T>& out, JsonMapError& error) {
     if (in.IsNull()) {
       out.reset();
@@ -151,6 +175,16 @@ struct JsonConvert<T> {
     JsonData array = JsonData::NewArray();
     for (const Element& element : sequence) array.Add(JsonConvert<Element>::Write(element));
     return array;
+  }
+  static void AppendText(const T& sequence, std::string& out, std::string_view member) {
+    out += '[';
+    bool first = true;
+    for (const Element& element : sequence) {
+      if (!first) out += ',';
+      first = false;
+      JsonConvert<Element>::AppendText(element, out, member);
+    }
+    out += ']';
   }
   // Null reads as empty.
   static bool Read(const JsonData& in, T& out, JsonMapError& error) {
@@ -193,6 +227,25 @@ struct JsonConvert<T> {
     }
     return object;
   }
+  static void AppendText(const T& map, std::string& out, std::string_view) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, value] : map) {
+      if (!first) out += ',';
+      first = false;
+      if constexpr (std::same_as<Key, std::string>) {
+        jsontext::AppendString(key, out);
+        out += ':';
+        JsonConvert<Mapped>::AppendText(value, out, key);
+      } else {
+        const std::string name = std::to_string(key);
+        jsontext::AppendString(name, out);
+        out += ':';
+        JsonConvert<Mapped>::AppendText(value, out, name);
+      }
+    }
+    out += '}';
+  }
   // Null reads as empty.
   static bool Read(const JsonData& in, T& out, JsonMapError& error) {
     out.clear();
@@ -234,6 +287,22 @@ struct JsonConvert<T> {
         T::JsonMembers());
     return object;
   }
+  static void AppendText(const T& record, std::string& out, std::string_view) {
+    // A repeated name is written once, in the first one's place, as the tree does it.
+    if (!NamesAreUnique()) {
+      Write(record).AppendJson(out);
+      return;
+    }
+    out += '{';
+    bool first = true;
+    std::apply(
+        [&](const auto&... members) {
+          (AppendMember<true>(members, record, out, first), ...);
+          (AppendMember<false>(members, record, out, first), ...);
+        },
+        T::JsonMembers());
+    out += '}';
+  }
 
   // Members the record does not list are ignored; absent ones keep the constructor's value.
   static bool Read(const JsonData& in, T& out, JsonMapError& error) {
@@ -246,6 +315,49 @@ struct JsonConvert<T> {
   }
 
  private:
+  static bool NamesAreUnique() {
+    static const bool unique = std::apply(
+        [](const auto&... members) {
+          const std::string_view names[] = {members.name...};
+          for (std::size_t i = 0; i < std::size(names); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+              if (names[i] == names[j]) return false;
+          return true;
+        },
+        T::JsonMembers());
+    return unique;
+  }
+
+  template <bool Properties, class Owner, class Value>
+  static void AppendMember(const JsonFieldMember<Owner, Value>& member, const T& record, std::string& out,
+                           bool& first) {
+    if constexpr (!Properties) {
+      if (member.flags != JsonFlags::Skip) {
+        AppendName(member.name, out, first);
+        JsonConvert<Value>::AppendText(record.*member.field, out, member.name);
+      }
+    }
+  }
+
+  template <bool Properties, class Owner, class Value, class Setter>
+  static void AppendMember(const JsonPropertyMember<Owner, Value, Setter>& member, const T& record,
+                           std::string& out, bool& first) {
+    if constexpr (Properties) {
+      using Plain = std::remove_cvref_t<Value>;
+      if (member.flags != JsonFlags::Skip) {
+        AppendName(member.name, out, first);
+        JsonConvert<Plain>::AppendText((record.*member.getter)(), out, member.name);
+      }
+    }
+  }
+
+  static void AppendName(std::string_view name, std::string& out, bool& first) {
+    if (!first) out += ',';
+    first = false;
+    jsontext::AppendString(name, out);
+    out += ':';
+  }
+
   template <bool Properties, class Owner, class Value>
   static void WriteMember(const JsonFieldMember<Owner, Value>& member, const T& record, JsonData& object) {
     if constexpr (!Properties) {

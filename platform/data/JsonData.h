@@ -98,6 +98,8 @@ class JsonData {
   // Compact JSON text. Unforced, it is the held text, made and held when there is none;
   // forced, it is always made afresh and held.
   const std::string& ToJson(bool force = false) const;
+  // Appends compact text to out without holding it: for a tree that is written once.
+  void AppendJson(std::string& out) const;
   bool IsDirty() const { return mHeldText == nullptr; }
   void ClearHeldText() { Changed(); }
 

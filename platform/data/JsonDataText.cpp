@@ -1,16 +1,119 @@
 #include "platform/data/JsonData.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "platform/data/JsonTextWriter.h"
 #include "platform/log/Debug.h"
 
 namespace engine {
+namespace jsontext {
+namespace {
 
-// Writes compact text straight from the tree; texts that need escapes and real numbers go
-// through the library's own writer, so the output is what it would write.
+// Non-ASCII is written as \u escapes and broken UTF-8 as U+FFFD, never an exception.
+std::string Library(const nlohmann::ordered_json& value) {
+  return value.dump(-1, ' ', true, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// Per ASCII byte, its text in a JSON string: itself, a short escape, or \u00xx in lower-case
+// hex (other control characters and DEL), as the library writes them; width 0 marks non-ASCII.
+struct EscapeTable {
+  std::uint8_t width[256] = {};
+  char text[256][6] = {};
+};
+
+const EscapeTable& Escapes() {
+  static const EscapeTable table = [] {
+    EscapeTable made;
+    constexpr const char* kHex = "0123456789abcdef";
+    for (int c = 0; c < 0x80; ++c) {
+      char* text = made.text[c];
+      if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+        text[0] = static_cast<char>(c);
+        made.width[c] = 1;
+        continue;
+      }
+      const char* shortForm = nullptr;
+      switch (c) {
+        case '"': shortForm = "\\\""; break;
+        case '\\': shortForm = "\\\\"; break;
+        case '\b': shortForm = "\\b"; break;
+        case '\t': shortForm = "\\t"; break;
+        case '\n': shortForm = "\\n"; break;
+        case '\f': shortForm = "\\f"; break;
+        case '\r': shortForm = "\\r"; break;
+        default: break;
+      }
+      if (shortForm) {
+        text[0] = shortForm[0];
+        text[1] = shortForm[1];
+        made.width[c] = 2;
+      } else {
+        const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+        std::memcpy(text, escape, sizeof escape);
+        made.width[c] = 6;
+      }
+    }
+    return made;
+  }();
+  return table;
+}
+
+}  // namespace
+
+// ASCII is escaped here, sized in a first pass and written in one piece, which matters for a
+// record text nested as a string; text with any non-ASCII byte goes through the library.
+void AppendString(std::string_view text, std::string& out) {
+  const EscapeTable& table = Escapes();
+  std::size_t escaped = 0;
+  for (char c : text) {
+    const std::uint8_t width = table.width[static_cast<unsigned char>(c)];
+    if (width == 0) {
+      out += Library(std::string(text));
+      return;
+    }
+    escaped += width;
+  }
+  std::size_t at = out.size();
+  out.resize(at + escaped + 2);
+  char* write = out.data() + at;
+  *write++ = '"';
+  if (escaped == text.size()) {
+    if (!text.empty()) std::memcpy(write, text.data(), text.size());
+    write += text.size();
+  } else {
+    for (char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      const std::uint8_t width = table.width[byte];
+      std::memcpy(write, table.text[byte], width);
+      write += width;
+    }
+  }
+  *write = '"';
+}
+
+void AppendInteger(std::int64_t value, std::string& out) {
+  char buffer[24];
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+void AppendNumber(double value, std::string_view member, std::string& out) {
+  if (!std::isfinite(value)) {
+    // The library would write null, which no number field reads back.
+    Debug::LogError("JSON number " + std::to_string(value) + " of member '" + std::string(member) +
+                    "' is not finite; written as 0");
+    out += '0';
+    return;
+  }
+  out += Library(value);
+}
+
+}  // namespace jsontext
+
+// Writes compact text straight from the tree.
 class JsonDataWriter {
  public:
   // member is the key of the nearest enclosing member, for the error line of a number JSON
@@ -25,7 +128,7 @@ class JsonDataWriter {
             out += '{';
             for (std::size_t i = 0; i < value.size(); ++i) {
               if (i > 0) out += ',';
-              WriteString(value[i].key, out);
+              jsontext::AppendString(value[i].key, out);
               out += ':';
               Write(*value[i].value, out, value[i].key);
             }
@@ -38,43 +141,20 @@ class JsonDataWriter {
             }
             out += ']';
           } else if constexpr (std::is_same_v<T, std::string>) {
-            WriteString(value, out);
+            jsontext::AppendString(value, out);
           } else if constexpr (std::is_same_v<T, std::int64_t>) {
-            char buffer[24];
-            out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+            jsontext::AppendInteger(value, out);
           } else if constexpr (std::is_same_v<T, bool>) {
             out += value ? "true" : "false";
-          } else if (!std::isfinite(value)) {
-            // The library would write null, which no number field reads back.
-            Debug::LogError("JSON number " + std::to_string(value) + " of member '" + std::string(member) +
-                            "' is not finite; written as 0");
-            out += '0';
           } else {
-            out += Library(value);
+            jsontext::AppendNumber(value, member, out);
           }
         },
         data.mValue);
   }
-
- private:
-  // Non-ASCII is written as \u escapes and broken UTF-8 as U+FFFD, never an exception.
-  static std::string Library(const nlohmann::ordered_json& value) {
-    return value.dump(-1, ' ', true, nlohmann::ordered_json::error_handler_t::replace);
-  }
-
-  static void WriteString(const std::string& text, std::string& out) {
-    bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-      return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
-    });
-    if (!plain) {
-      out += Library(text);
-      return;
-    }
-    out += '"';
-    out += text;
-    out += '"';
-  }
 };
+
+void JsonData::AppendJson(std::string& out) const { JsonDataWriter::Write(*this, out); }
 
 const std::string& JsonData::ToJson(bool force) const {
   if (force || !mHeldText) {

@@ -17,7 +17,9 @@ class JsonMapper {
 
   template <class T>
   static std::string ToJson(const T& value) {
-    return ToJsonData(value).ToJson();
+    std::string text;
+    JsonConvert<T>::AppendText(value, text, {});
+    return text;
   }
 
   // A new T made by its default constructor, then filled from the tree.

@@ -67,6 +67,15 @@ TEST(JsonDataTest, WritesCompactEscapedText) {
   EXPECT_EQ(data.ToJson(), R"({"text":"a\"b\\c\n\u00e9","bad":"\ufffd","real":4.75,"whole":1.0,"none":null})");
 }
 
+TEST(JsonDataTest, EscapesEveryControlCharacterAndDelAsTheLibraryDoes) {
+  JsonData data;
+  data["c"] = std::string("\x00\x01\x07\b\t\n\v\f\r\x1B\x1F \"/\\\x7F~", 17);
+  // A record text nested as a string: its quotes escaped between runs of plain characters.
+  data["nested"] = R"({"a":"b\"c","d":[1,2]})";
+  EXPECT_EQ(data.ToJson(), R"({"c":"\u0000\u0001\u0007\b\t\n\u000b\f\r\u001b\u001f \"/\\\u007f~",)"
+                           R"("nested":"{\"a\":\"b\\\"c\",\"d\":[1,2]}"})");
+}
+
 TEST(JsonDataTest, MalformedTextIsAnErrorValue) {
   for (std::string text : {"", "{", "[1,]", "nul", "{\"a\":}", "{\"a\" 1}", "[1] 2", "\"\xFF\""}) {
     auto parsed = JsonData::Parse(text);

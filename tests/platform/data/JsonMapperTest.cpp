@@ -181,6 +181,39 @@ class ErrorLines final : public engine::ILogHandler {
 };
 
 // JSON has no form for them: written as null they would fail the record's next load.
+// Two members of one name: the later value takes the first one's place, as setting a member does.
+struct Renamed {
+  std::int32_t oldCount = 1;
+  std::int32_t newCount = 2;
+  std::int32_t Count() const { return 3; }
+  static constexpr auto JsonMembers() {
+    return std::tuple{JsonField("count", &Renamed::oldCount), JsonProperty("count", &Renamed::Count),
+                      JsonField("count", &Renamed::newCount), JsonField("other", &Renamed::oldCount)};
+  }
+};
+
+TEST(JsonMapperTest, ARepeatedMemberNameIsWrittenOnceInItsFirstPlace) {
+  EXPECT_EQ(JsonMapper::ToJson(Renamed()), R"({"count":2,"other":1})");
+  EXPECT_EQ(JsonMapper::ToJsonData(Renamed()).ToJson(), R"({"count":2,"other":1})");
+}
+
+TEST(JsonMapperTest, TheDirectTextIsTheTreesText) {
+  Record record;
+  record.appVersion = "a\"b\n\xC3\xA9";
+  record.icon = "{\"Head\":1}";
+  record.stamina = 0.1f;
+  record.ratio = 1e300;
+  record.bigCount = ~0ull;
+  record.itemMap = {{10001, 3}, {4000000000u, -7}};
+  record.homeBlockMap["tree\x7F"].markMap["m1"] = Mark{1, 2};
+  record.list = {3, -1, 2};
+  record.names = {"a", "\xFF"};
+  record.extra["k"].Add(1.5);
+  EXPECT_EQ(JsonMapper::ToJson(record), JsonMapper::ToJsonData(record).ToJson());
+  EXPECT_EQ(JsonMapper::ToJson(std::map<std::string, Record>{{"r", record}}),
+            JsonMapper::ToJsonData(std::map<std::string, Record>{{"r", record}}).ToJson());
+}
+
 TEST(JsonMapperTest, NumbersThatAreNotFiniteAreWrittenAsZeroWithAnErrorLine) {
   auto errors = std::make_shared<ErrorLines>();
   const auto previous = engine::Debug::GetLogHandler();
