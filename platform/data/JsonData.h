@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/data/JsonNodePool.h"
 #include "platform/data/JsonResult.h"
 
 namespace engine {
@@ -39,6 +40,10 @@ class JsonData {
   JsonData& operator=(const JsonData& other);
   JsonData& operator=(JsonData&& other) noexcept;
   ~JsonData();
+
+  // Nodes of a tree come from a pool of blocks of their size (see JsonNodePool).
+  static void* operator new(std::size_t size) { return JsonNodePool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { JsonNodePool::Free(block, size); }
 
   // Parses JSON text; nesting deeper than kMaxDepth is refused, as outside input could
   // otherwise exhaust the stack.

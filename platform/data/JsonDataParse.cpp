@@ -118,24 +118,23 @@ class JsonDataFastBuilder {
     switch (element.type()) {
       case Type::OBJECT: {
         simdjson::dom::object members = element.get_object().value_unsafe();
-        JsonData::Object object;
+        // Filled in place: the node's value is never moved or reset.
+        JsonData::Object& object = out.mValue.emplace<JsonData::Object>();
         object.reserve(members.size());
         for (simdjson::dom::key_value_pair member : members) {
           object.push_back({std::string(member.key), Child(member.value, out)});
         }
         if (JsonRepeatedKeys::HasRepeatedKey(object)) JsonRepeatedKeys::MergeInPlace(object);
-        out.mValue = std::move(object);
         break;
       }
       case Type::ARRAY: {
         simdjson::dom::array elements = element.get_array().value_unsafe();
-        JsonData::Array array;
+        JsonData::Array& array = out.mValue.emplace<JsonData::Array>();
         array.reserve(elements.size());
         for (simdjson::dom::element value : elements) array.push_back(Child(value, out));
-        out.mValue = std::move(array);
         break;
       }
-      case Type::STRING: out.mValue = std::string(element.get_string().value_unsafe()); break;
+      case Type::STRING: out.mValue.emplace<std::string>(element.get_string().value_unsafe()); break;
       case Type::INT64: out.mValue = element.get_int64().value_unsafe(); break;
       // Only integers past the signed range read as unsigned; they are kept approximately.
       case Type::UINT64: out.mValue = static_cast<double>(element.get_uint64().value_unsafe()); break;

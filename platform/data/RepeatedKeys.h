@@ -11,14 +11,19 @@
 
 namespace engine {
 
+// Sizes and first bytes settle most pairs without a call to compare the bytes.
+inline bool SameKey(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
+}
+
 // keyOf gives a member's key as a std::string_view.
 template <class Members, class KeyOf>
 bool HasRepeatedKey(const Members& members, KeyOf keyOf) {
   const std::size_t count = static_cast<std::size_t>(std::distance(members.begin(), members.end()));
-  if (count <= 8) {
+  if (count <= 16) {
     for (auto i = members.begin(); i != members.end(); ++i)
       for (auto j = members.begin(); j != i; ++j)
-        if (keyOf(*i) == keyOf(*j)) return true;
+        if (SameKey(keyOf(*i), keyOf(*j))) return true;
     return false;
   }
   static thread_local std::vector<std::pair<std::size_t, std::string_view>> hashes;
