@@ -2,6 +2,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/object/TreeVersion.h"
 #include "platform/object/World.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ bool Component::isActiveAndEnabled() const { return mEnabled && mGameObject && m
 void Component::SetEnabled(bool value) {
   if (mEnabled == value) return;
   mEnabled = value;
+  TreeVersion::StructureChanged();
   if (!mGameObject || !mGameObject->activeInHierarchy() || mDestroyQueued) return;
   if (value && !mInEnabledState) mGameObject->world()->EnterEnabledState(this);
   else if (!value && mInEnabledState) mGameObject->world()->LeaveEnabledState(this);

@@ -5,6 +5,7 @@
 #include "platform/log/Debug.h"
 #include "platform/object/HookCall.h"
 #include "platform/object/RectTransform.h"
+#include "platform/object/TreeVersion.h"
 #include "platform/object/World.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   raw->mGameObject = this;
   if (!mTransform) mTransform = dynamic_cast<Transform*>(raw);
   mComponents.push_back(std::move(component));
+  TreeVersion::StructureChanged();
   if (!mActiveInHierarchy) return;
   raw->mAwoken = true;
   detail::CallHook([raw] { raw->Awake(); });
@@ -55,6 +57,7 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::RefreshActiveInHierarchy() {
+  TreeVersion::LayoutChanged();
   // The whole subtree takes its new state first, so hooks see it settled (a parent's Awake
   // finds its children active).
   std::vector<Ref<GameObject>> changed;
@@ -106,6 +109,7 @@ void GameObject::SetParent(GameObject* parent) {
   auto self = mWorld->Detach(this);
   if (parent) mWorld->Adopt(parent, std::move(self));
   else mWorld->AddRoot(std::move(self));
+  TreeVersion::StructureChanged();
   RefreshActiveInHierarchy();
   for (auto* c : GetComponentsInChildren<Component>(true)) {
     detail::CallHook([c] { c->OnTransformParentChanged(); });
@@ -129,11 +133,12 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move(list[static_cast<std::size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(self));
+  TreeVersion::LayoutChanged();
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
   for (const auto& child : mChildren)
-    if (child->mName == name) return child.get();
+    if (child->mName == name && child->IsAlive()) return child.get();
   return nullptr;
 }
 
@@ -146,7 +151,7 @@ void GameObject::SendMessage(std::string_view name, const std::any& arg) {
 }
 
 void GameObject::BroadcastMessage(std::string_view name, const std::any& arg) {
-  if (!mActiveInHierarchy) return;
+  if (!mActiveInHierarchy || !IsAlive()) return;
   SendMessage(name, arg);
   for (std::size_t i = 0; i < mChildren.size(); ++i) mChildren[i]->BroadcastMessage(name, arg);
 }

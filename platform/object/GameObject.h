@@ -91,7 +91,7 @@ class GameObject final : public Object {
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !mActiveInHierarchy) return nullptr;
+    if ((!includeInactive && !mActiveInHierarchy) || !IsAlive()) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
     for (const auto& child : mChildren)
       if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
@@ -114,7 +114,7 @@ class GameObject final : public Object {
   void Deactivate();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !mActiveInHierarchy) return;
+    if ((!includeInactive && !mActiveInHierarchy) || !IsAlive()) return;  // torn down, not yet freed
     for (const auto& c : mComponents)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     for (const auto& child : mChildren) child->CollectInChildren(out, includeInactive);
@@ -130,6 +130,7 @@ class GameObject final : public Object {
   bool mActiveInHierarchy = true;
   bool mDestroyQueued = false;
   bool mPersistent = false;
+  bool mAwaitingFree = false;  // torn down, freed at the end of the destroy flush
   unsigned mDeactivations = 0;
 };
 

@@ -25,8 +25,8 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 value) {
-  mAnchoredPosition = Vector2{value.x, value.y} - AnchorReference(ParentRect());
-  mLocalZ = value.z;
+  TreeVersion::Set(mAnchoredPosition, Vector2{value.x, value.y} - AnchorReference(ParentRect()));
+  TreeVersion::Set(mLocalZ, value.z);
 }
 
 Vector2 RectTransform::offsetMin() const { return mAnchoredPosition - Vector2::Scale(mSizeDelta, mPivot); }
@@ -37,14 +37,14 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 value) {
   Vector2 offset = value - offsetMin();
-  mSizeDelta -= offset;
-  mAnchoredPosition += Vector2::Scale(offset, Vector2::one() - mPivot);
+  TreeVersion::Set(mSizeDelta, mSizeDelta - offset);
+  TreeVersion::Set(mAnchoredPosition, mAnchoredPosition + Vector2::Scale(offset, Vector2::one() - mPivot));
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
   Vector2 offset = value - offsetMax();
-  mSizeDelta += offset;
-  mAnchoredPosition += Vector2::Scale(offset, mPivot);
+  TreeVersion::Set(mSizeDelta, mSizeDelta + offset);
+  TreeVersion::Set(mAnchoredPosition, mAnchoredPosition + Vector2::Scale(offset, mPivot));
 }
 
 }  // namespace engine

@@ -1,22 +1,25 @@
 #pragma once
 // A transform placed by anchors inside its parent's rectangle.
 #include "platform/math/Rect.h"
+#include "platform/object/TreeVersion.h"
 #include "platform/object/Transform.h"
 
 namespace engine {
 
 class RectTransform : public Transform {
  public:
+  RectTransform() { mReadByLayout = true; }
+
   Vector2 anchorMin() const { return mAnchorMin; }
   Vector2 anchorMax() const { return mAnchorMax; }
   Vector2 pivot() const { return mPivot; }
   Vector2 anchoredPosition() const { return mAnchoredPosition; }
   Vector2 sizeDelta() const { return mSizeDelta; }
-  void SetAnchorMin(Vector2 value) { mAnchorMin = value; }
-  void SetAnchorMax(Vector2 value) { mAnchorMax = value; }
-  void SetPivot(Vector2 value) { mPivot = value; }
-  void SetAnchoredPosition(Vector2 value) { mAnchoredPosition = value; }
-  void SetSizeDelta(Vector2 value) { mSizeDelta = value; }
+  void SetAnchorMin(Vector2 value) { TreeVersion::Set(mAnchorMin, value); }
+  void SetAnchorMax(Vector2 value) { TreeVersion::Set(mAnchorMax, value); }
+  void SetPivot(Vector2 value) { TreeVersion::Set(mPivot, value); }
+  void SetAnchoredPosition(Vector2 value) { TreeVersion::Set(mAnchoredPosition, value); }
+  void SetSizeDelta(Vector2 value) { TreeVersion::Set(mSizeDelta, value); }
 
   Vector2 offsetMin() const;
   Vector2 offsetMax() const;
@@ -26,7 +29,7 @@ class RectTransform : public Transform {
   // The rectangle in local space, relative to the pivot.
   Rect rect() const;
   // Size set on an object with no rectangle parent (a root canvas sets its screen size here).
-  void SetRootSize(Vector2 size) { mRootSize = size; }
+  void SetRootSize(Vector2 size) { TreeVersion::Set(mRootSize, size); }
 
   Vector3 localPosition() const override;
   void SetLocalPosition(Vector3 value) override;

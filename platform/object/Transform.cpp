@@ -32,7 +32,7 @@ void Transform::SetAsFirstSibling() { gameObject()->SetSiblingIndex(0); }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
   mLocalEuler = degrees;
-  mLocalRotation = Quaternion::Euler(degrees);
+  SetValue(mLocalRotation, Quaternion::Euler(degrees));
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

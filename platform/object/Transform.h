@@ -3,6 +3,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/Component.h"
+#include "platform/object/TreeVersion.h"
 
 namespace engine {
 
@@ -18,11 +19,11 @@ class Transform : public Component {
   void SetAsFirstSibling();
 
   virtual Vector3 localPosition() const { return mLocalPosition; }
-  virtual void SetLocalPosition(Vector3 value) { mLocalPosition = value; }
+  virtual void SetLocalPosition(Vector3 value) { SetValue(mLocalPosition, value); }
   Quaternion localRotation() const { return mLocalRotation; }
-  void SetLocalRotation(Quaternion value) { mLocalRotation = value; }
+  void SetLocalRotation(Quaternion value) { SetValue(mLocalRotation, value); }
   Vector3 localScale() const { return mLocalScale; }
-  void SetLocalScale(Vector3 value) { mLocalScale = value; }
+  void SetLocalScale(Vector3 value) { SetValue(mLocalScale, value); }
   Vector3 localEulerAngles() const { return mLocalEuler; }
   void SetLocalEulerAngles(Vector3 degrees);
 
@@ -34,7 +35,17 @@ class Transform : public Component {
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 
+ protected:
+  // Only rect transforms are read by layouts; moving other objects leaves the layout settled.
+  bool mReadByLayout = false;
+
  private:
+  template <class T>
+  void SetValue(T& field, const T& value) {
+    if (mReadByLayout) TreeVersion::Set(field, value);
+    else field = value;
+  }
+
   Vector3 mLocalPosition;
   Quaternion mLocalRotation;
   Vector3 mLocalEuler;

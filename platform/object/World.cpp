@@ -5,6 +5,7 @@
 #include "platform/log/Debug.h"
 #include "platform/object/HookCall.h"
 #include "platform/object/Transform.h"
+#include "platform/object/TreeVersion.h"
 
 namespace engine {
 namespace {
@@ -14,11 +15,16 @@ World* gCurrent = nullptr;
 World::World() : mPreviousCurrent(gCurrent) { gCurrent = this; }
 
 World::~World() {
-  // Tear everything down with its hooks, then free it.
+  // Tear everything down with its hooks, then free it; a hook may make new roots.
   while (!mRoots.empty()) {
-    GameObject* root = mRoots.front().get();
-    TearDown(root);
-    FreeGameObject(root);
+    for (std::size_t i = 0; i < mRoots.size(); ++i) {
+      GameObject* root = mRoots[i].get();
+      if (root->mAwaitingFree) continue;
+      if (root->IsAlive()) TearDown(root);
+      root->mAwaitingFree = true;
+      mTornDown.push_back(root);
+    }
+    FreeTornDown();
   }
   if (gCurrent == this) gCurrent = mPreviousCurrent;
 }
@@ -33,12 +39,14 @@ GameObject* World::FindRoot(std::string_view name) const {
 }
 
 GameObject* World::AddRoot(std::unique_ptr<GameObject> object) {
+  TreeVersion::LayoutChanged();
   object->mParent = nullptr;
   mRoots.push_back(std::move(object));
   return mRoots.back().get();
 }
 
 void World::Adopt(GameObject* parent, std::unique_ptr<GameObject> child) {
+  TreeVersion::LayoutChanged();
   child->mParent = parent;
   parent->mChildren.push_back(std::move(child));
 }
@@ -49,11 +57,13 @@ std::unique_ptr<GameObject> World::Detach(GameObject* object) {
   if (it == list.end()) return nullptr;
   auto holder = std::move(*it);
   list.erase(it);
+  TreeVersion::LayoutChanged();
   holder->mParent = nullptr;
   return holder;
 }
 
 void World::EnterEnabledState(Component* c) {
+  TreeVersion::LayoutChanged();
   c->mInEnabledState = true;
   detail::CallHook([c] { c->OnEnable(); });
   if (!c->mInEnabledState || !c->IsAlive()) return;
@@ -62,6 +72,7 @@ void World::EnterEnabledState(Component* c) {
 }
 
 void World::LeaveEnabledState(Component* c) {
+  TreeVersion::LayoutChanged();
   c->mInEnabledState = false;
   if (c->mUpdateSlot >= 0) {
     mUpdate[static_cast<std::size_t>(c->mUpdateSlot)] = nullptr;
@@ -161,12 +172,54 @@ void World::DestroyImmediate(Object* object) {
 }
 
 void World::FlushDestroys() {
-  // An OnDestroy may destroy more; those go in the same pass.
+  // An OnDestroy may destroy more; those go in the same pass. Each object is torn down (and
+  // reads as destroyed) in turn; their memory goes together once the batch is through.
   while (!mDestroyQueue.empty()) {
     auto batch = std::move(mDestroyQueue);
     mDestroyQueue.clear();
-    for (auto& ref : batch) DestroyImmediate(ref.get());
+    for (auto& ref : batch) {
+      auto* go = dynamic_cast<GameObject*>(ref.get());
+      if (!go) {
+        DestroyImmediate(ref.get());
+        continue;
+      }
+      TearDown(go);
+      go->mAwaitingFree = true;
+      mTornDown.push_back(go);
+    }
+    FreeTornDown();
   }
+}
+
+void World::FreeTornDown() {
+  if (mTornDown.empty()) return;
+  // Every list holding one of them is filtered once; nothing is freed until all are out, so
+  // a torn-down parent and its torn-down child can be in the batch together.
+  std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+  for (GameObject* object : mTornDown) {
+    auto* list = object->mParent ? &object->mParent->mChildren : &mRoots;
+    if (lists.empty() || lists.back() != list) lists.push_back(list);
+  }
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  TreeVersion::LayoutChanged();
+  std::vector<std::unique_ptr<GameObject>> freed;
+  freed.reserve(mTornDown.size());
+  mTornDown.clear();
+  for (auto* list : lists) {
+    auto kept = list->begin();
+    for (auto& entry : *list) {
+      if (entry->mAwaitingFree) {
+        entry->mParent = nullptr;
+        freed.push_back(std::move(entry));
+      } else {
+        if (&*kept != &entry) *kept = std::move(entry);
+        ++kept;
+      }
+    }
+    list->erase(kept, list->end());
+  }
+  freed.clear();
 }
 
 void World::TearDown(GameObject* object) {
@@ -202,6 +255,12 @@ void World::TearDown(Component* c) {
 }
 
 void World::FreeGameObject(GameObject* object) {
+  // Torn-down objects inside this one go with it.
+  std::erase_if(mTornDown, [object](const GameObject* pending) {
+    for (const GameObject* o = pending; o; o = o->mParent)
+      if (o == object) return true;
+    return false;
+  });
   auto holder = Detach(object);
   holder.reset();
 }
@@ -210,6 +269,7 @@ void World::FreeComponent(Component* c) {
   auto& list = c->mGameObject->mComponents;
   auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
+  TreeVersion::StructureChanged();
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {

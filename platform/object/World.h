@@ -59,6 +59,7 @@ class World {
   void RunTeardownHooks(Component* component);
   void MarkDead(GameObject* object);
   void FreeGameObject(GameObject* object);
+  void FreeTornDown();
   void FreeComponent(Component* component);
   std::vector<Component*> ActiveComponents() const;
   static void Compact(std::vector<Component*>& list, std::size_t& holes, int Component::*slot);
@@ -70,6 +71,9 @@ class World {
   std::size_t mUpdateHoles = 0;
   std::size_t mLateUpdateHoles = 0;
   std::vector<Ref<Object>> mDestroyQueue;
+  // Objects torn down in this flush, taken out of their parents' lists together at its end so
+  // that a thousand siblings leave in one pass over the list, not one pass each.
+  std::vector<GameObject*> mTornDown;
   World* mPreviousCurrent = nullptr;
 };
 

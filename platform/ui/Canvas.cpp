@@ -7,6 +7,7 @@
 #include "platform/device/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/RectTransform.h"
+#include "platform/object/TreeVersion.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
@@ -139,21 +140,18 @@ class DrawListBuilder {
   unsigned mPass = CanvasUpdateRegistry::passNumber();
 };
 
-void Canvas::SetScaleFactor(float value) { mScaleFactor = value > 0 ? value : 1.0f; }
+void Canvas::SetScaleFactor(float value) { TreeVersion::Set(mScaleFactor, value > 0 ? value : 1.0f); }
 
-bool Canvas::isRootCanvas() const {
-  for (GameObject* o = gameObject()->parent(); o; o = o->parent())
-    for (auto* c : o->GetComponents<Canvas>())
-      if (c->enabled()) return false;
-  return true;
-}
+bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
 
 Canvas* Canvas::rootCanvas() const {
-  Canvas* root = const_cast<Canvas*>(this);
+  if (mRootVersion == TreeVersion::structure()) return mRoot;
+  mRootVersion = TreeVersion::structure();
+  mRoot = const_cast<Canvas*>(this);
   for (GameObject* o = gameObject()->parent(); o; o = o->parent())
     for (auto* c : o->GetComponents<Canvas>())
-      if (c->enabled()) root = c;
-  return root;
+      if (c->enabled()) mRoot = c;
+  return mRoot;
 }
 
 Camera* Canvas::eventCamera() const {

@@ -2,9 +2,11 @@
 // A canvas: the root of a tree of UI rects. A root canvas is sized to the screen (divided by
 // its scale factor) and placed over it (overlay) or in front of its camera; the canvas pass
 // of each frame lays it out and records its draw list.
+#include <cstdint>
 #include <vector>
 
 #include "platform/object/Delegate.h"
+#include "platform/object/TreeVersion.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasDrawList.h"
@@ -19,7 +21,7 @@ class Canvas : public UIBehaviour {
   unsigned uiRoles() const override { return kUiRoleCanvas; }
 
   RenderMode renderMode() const { return mRenderMode; }
-  void SetRenderMode(RenderMode mode) { mRenderMode = mode; }
+  void SetRenderMode(RenderMode mode) { TreeVersion::Set(mRenderMode, mode); }
   Camera* worldCamera() const { return mWorldCamera.get(); }
   void SetWorldCamera(Camera* camera) { mWorldCamera = camera; }
   // Distance in front of the camera of a camera canvas.
@@ -28,7 +30,7 @@ class Canvas : public UIBehaviour {
   float scaleFactor() const { return mScaleFactor; }
   void SetScaleFactor(float value);
   float referencePixelsPerUnit() const { return mReferencePixelsPerUnit; }
-  void SetReferencePixelsPerUnit(float value) { mReferencePixelsPerUnit = value; }
+  void SetReferencePixelsPerUnit(float value) { TreeVersion::Set(mReferencePixelsPerUnit, value); }
   // Root canvases draw and take hits in this order, higher on top.
   int sortingOrder() const { return mSortingOrder; }
   void SetSortingOrder(int value) { mSortingOrder = value; }
@@ -64,6 +66,8 @@ class Canvas : public UIBehaviour {
   float mReferencePixelsPerUnit = 100.0f;
   int mSortingOrder = 0;
   CanvasDrawList mDrawList;
+  mutable Canvas* mRoot = nullptr;  // kept until the tree changes
+  mutable std::uint64_t mRootVersion = 0;
 };
 
 }  // namespace engine

@@ -10,7 +10,10 @@
 
 namespace engine {
 
-void CanvasScaler::SetMatchWidthOrHeight(float value) { mMatch = Mathf::Clamp01(value); }
+void CanvasScaler::SetMatchWidthOrHeight(float value) {
+  mMatch = Mathf::Clamp01(value);
+  TreeVersion::LayoutChanged();
+}
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen, float dpi) const {
   switch (mScaleMode) {

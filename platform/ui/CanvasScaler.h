@@ -1,5 +1,6 @@
 #pragma once
 // Sets the scale factor of the root canvas on its object from the screen, each canvas pass.
+#include "platform/object/TreeVersion.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -11,25 +12,25 @@ class CanvasScaler : public UIBehaviour {
   enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
   ScaleMode uiScaleMode() const { return mScaleMode; }
-  void SetUiScaleMode(ScaleMode mode) { mScaleMode = mode; }
+  void SetUiScaleMode(ScaleMode mode) { mScaleMode = mode; TreeVersion::LayoutChanged(); }
   // For ConstantPixelSize.
   float scaleFactor() const { return mScaleFactor; }
-  void SetScaleFactor(float value) { mScaleFactor = value; }
+  void SetScaleFactor(float value) { mScaleFactor = value; TreeVersion::LayoutChanged(); }
   // For ScaleWithScreenSize.
   Vector2 referenceResolution() const { return mReferenceResolution; }
-  void SetReferenceResolution(Vector2 value) { mReferenceResolution = value; }
+  void SetReferenceResolution(Vector2 value) { mReferenceResolution = value; TreeVersion::LayoutChanged(); }
   ScreenMatchMode screenMatchMode() const { return mMatchMode; }
-  void SetScreenMatchMode(ScreenMatchMode mode) { mMatchMode = mode; }
+  void SetScreenMatchMode(ScreenMatchMode mode) { mMatchMode = mode; TreeVersion::LayoutChanged(); }
   // 0 matches the width, 1 the height, between blends them on a log scale.
   float matchWidthOrHeight() const { return mMatch; }
   void SetMatchWidthOrHeight(float value);
   // For ConstantPhysicalSize: the density sprites are drawn for, and the one used when the screen reports none.
   float defaultSpriteDPI() const { return mDefaultSpriteDpi; }
-  void SetDefaultSpriteDPI(float value) { mDefaultSpriteDpi = value; }
+  void SetDefaultSpriteDPI(float value) { mDefaultSpriteDpi = value; TreeVersion::LayoutChanged(); }
   float fallbackScreenDPI() const { return mFallbackDpi; }
-  void SetFallbackScreenDPI(float value) { mFallbackDpi = value; }
+  void SetFallbackScreenDPI(float value) { mFallbackDpi = value; TreeVersion::LayoutChanged(); }
   float referencePixelsPerUnit() const { return mReferencePixelsPerUnit; }
-  void SetReferencePixelsPerUnit(float value) { mReferencePixelsPerUnit = value; }
+  void SetReferencePixelsPerUnit(float value) { mReferencePixelsPerUnit = value; TreeVersion::LayoutChanged(); }
 
   // The scale factor for a screen of this size and density.
   float ComputeScaleFactor(Vector2 screenSize, float dpi) const;

@@ -1,6 +1,7 @@
 #pragma once
 // Sizes its own rect to the minimum or preferred size of the layout elements on its object
 // (a layout group, a text), for example a list's content.
+#include "platform/object/TreeVersion.h"
 #include "platform/ui/ILayoutController.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -13,9 +14,9 @@ class ContentSizeFitter : public UIBehaviour, public ILayoutController {
   unsigned uiRoles() const override { return kUiRoleLayoutController; }
 
   FitMode horizontalFit() const { return mFit[0]; }
-  void SetHorizontalFit(FitMode mode) { mFit[0] = mode; }
+  void SetHorizontalFit(FitMode mode) { mFit[0] = mode; TreeVersion::LayoutChanged(); }
   FitMode verticalFit() const { return mFit[1]; }
-  void SetVerticalFit(FitMode mode) { mFit[1] = mode; }
+  void SetVerticalFit(FitMode mode) { mFit[1] = mode; TreeVersion::LayoutChanged(); }
 
   void SetLayoutHorizontal() override { Fit(0); }
   void SetLayoutVertical() override { Fit(1); }

@@ -4,6 +4,8 @@
 #include "platform/math/Vector2.h"
 #include "platform/ui/UIBehaviour.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Camera;
@@ -25,7 +27,7 @@ class Graphic : public UIBehaviour {
   bool maskable() const { return mMaskable; }
   void SetMaskable(bool value) { mMaskable = value; }
 
-  // The nearest enabled canvas on this object or above it.
+  // The nearest enabled canvas on this object or above it; looked up again once the tree changed.
   Canvas* canvas() const;
   // Index in its root canvas's draw list at the last canvas pass; -1 when not drawn.
   int depth() const { return mDepth; }
@@ -48,6 +50,8 @@ class Graphic : public UIBehaviour {
   bool mMaskable = true;
   int mDepth = -1;
   float mInheritedAlpha = 1.0f;
+  mutable Canvas* mCanvas = nullptr;
+  mutable std::uint64_t mCanvasVersion = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // Children in cells of one size, filled row by row or column by column from a corner.
+#include "platform/object/TreeVersion.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/LayoutGroup.h"
 
@@ -12,17 +13,17 @@ class GridLayoutGroup : public LayoutGroup {
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
   Corner startCorner() const { return mStartCorner; }
-  void SetStartCorner(Corner value) { mStartCorner = value; }
+  void SetStartCorner(Corner value) { mStartCorner = value; TreeVersion::LayoutChanged(); }
   Axis startAxis() const { return mStartAxis; }
-  void SetStartAxis(Axis value) { mStartAxis = value; }
+  void SetStartAxis(Axis value) { mStartAxis = value; TreeVersion::LayoutChanged(); }
   Vector2 cellSize() const { return mCellSize; }
-  void SetCellSize(Vector2 value) { mCellSize = value; }
+  void SetCellSize(Vector2 value) { mCellSize = value; TreeVersion::LayoutChanged(); }
   Vector2 spacing() const { return mSpacing; }
-  void SetSpacing(Vector2 value) { mSpacing = value; }
+  void SetSpacing(Vector2 value) { mSpacing = value; TreeVersion::LayoutChanged(); }
   Constraint constraint() const { return mConstraint; }
-  void SetConstraint(Constraint value) { mConstraint = value; }
+  void SetConstraint(Constraint value) { mConstraint = value; TreeVersion::LayoutChanged(); }
   int constraintCount() const { return mConstraintCount; }
-  void SetConstraintCount(int value) { mConstraintCount = value < 1 ? 1 : value; }
+  void SetConstraintCount(int value) { mConstraintCount = value < 1 ? 1 : value; TreeVersion::LayoutChanged(); }
 
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override;

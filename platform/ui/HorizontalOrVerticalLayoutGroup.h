@@ -1,6 +1,7 @@
 #pragma once
 // Children in one row or column: spacing, and whether the group sets the children's sizes
 // (control), stretches them into spare room (force expand) and counts their scale.
+#include "platform/object/TreeVersion.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutUtility.h"
 
@@ -9,22 +10,22 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float spacing() const { return mSpacing; }
-  void SetSpacing(float value) { mSpacing = value; }
+  void SetSpacing(float value) { mSpacing = value; TreeVersion::LayoutChanged(); }
   bool childForceExpandWidth() const { return mForceExpand[0]; }
-  void SetChildForceExpandWidth(bool value) { mForceExpand[0] = value; }
+  void SetChildForceExpandWidth(bool value) { mForceExpand[0] = value; TreeVersion::LayoutChanged(); }
   bool childForceExpandHeight() const { return mForceExpand[1]; }
-  void SetChildForceExpandHeight(bool value) { mForceExpand[1] = value; }
+  void SetChildForceExpandHeight(bool value) { mForceExpand[1] = value; TreeVersion::LayoutChanged(); }
   bool childControlWidth() const { return mControl[0]; }
-  void SetChildControlWidth(bool value) { mControl[0] = value; }
+  void SetChildControlWidth(bool value) { mControl[0] = value; TreeVersion::LayoutChanged(); }
   bool childControlHeight() const { return mControl[1]; }
-  void SetChildControlHeight(bool value) { mControl[1] = value; }
+  void SetChildControlHeight(bool value) { mControl[1] = value; TreeVersion::LayoutChanged(); }
   bool childScaleWidth() const { return mScale[0]; }
-  void SetChildScaleWidth(bool value) { mScale[0] = value; }
+  void SetChildScaleWidth(bool value) { mScale[0] = value; TreeVersion::LayoutChanged(); }
   bool childScaleHeight() const { return mScale[1]; }
-  void SetChildScaleHeight(bool value) { mScale[1] = value; }
+  void SetChildScaleHeight(bool value) { mScale[1] = value; TreeVersion::LayoutChanged(); }
   // Places the last child first.
   bool reverseArrangement() const { return mReverse; }
-  void SetReverseArrangement(bool value) { mReverse = value; }
+  void SetReverseArrangement(bool value) { mReverse = value; TreeVersion::LayoutChanged(); }
 
  protected:
   void CalcAlongAxis(int axis, bool isVertical);

@@ -2,6 +2,7 @@
 // A sprite drawn in its rect: stretched, nine-sliced, tiled or partly filled.
 #include <memory>
 
+#include "platform/object/TreeVersion.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/Sprite.h"
@@ -18,21 +19,21 @@ class Image : public Graphic, public ILayoutElement {
   unsigned uiRoles() const override { return kUiRoleGraphic | kUiRoleLayoutElement; }
 
   const std::shared_ptr<const Sprite>& sprite() const { return mSprite; }
-  void SetSprite(std::shared_ptr<const Sprite> sprite) { mSprite = std::move(sprite); }
+  void SetSprite(std::shared_ptr<const Sprite> sprite) { mSprite = std::move(sprite); TreeVersion::LayoutChanged(); }
   Type type() const { return mType; }
-  void SetType(Type type) { mType = type; }
+  void SetType(Type type) { mType = type; TreeVersion::LayoutChanged(); }
   bool preserveAspect() const { return mPreserveAspect; }
-  void SetPreserveAspect(bool value) { mPreserveAspect = value; }
+  void SetPreserveAspect(bool value) { mPreserveAspect = value; TreeVersion::LayoutChanged(); }
   bool fillCenter() const { return mFillCenter; }
-  void SetFillCenter(bool value) { mFillCenter = value; }
+  void SetFillCenter(bool value) { mFillCenter = value; TreeVersion::LayoutChanged(); }
   FillMethod fillMethod() const { return mFillMethod; }
-  void SetFillMethod(FillMethod method) { mFillMethod = method; }
+  void SetFillMethod(FillMethod method) { mFillMethod = method; TreeVersion::LayoutChanged(); }
   float fillAmount() const { return mFillAmount; }
   void SetFillAmount(float value);
   bool fillClockwise() const { return mFillClockwise; }
-  void SetFillClockwise(bool value) { mFillClockwise = value; }
+  void SetFillClockwise(bool value) { mFillClockwise = value; TreeVersion::LayoutChanged(); }
   FillOrigin fillOrigin() const { return mFillOrigin; }
-  void SetFillOrigin(FillOrigin value) { mFillOrigin = value; }
+  void SetFillOrigin(FillOrigin value) { mFillOrigin = value; TreeVersion::LayoutChanged(); }
 
   // Sprite pixels per canvas unit: the sprite's density over the canvas's reference density.
   float pixelsPerUnit() const;

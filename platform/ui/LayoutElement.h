@@ -1,5 +1,6 @@
 #pragma once
 // Sizes set by hand for the layout group around an object; -1 = no preference.
+#include "platform/object/TreeVersion.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -10,21 +11,21 @@ class LayoutElement : public UIBehaviour, public ILayoutElement {
   unsigned uiRoles() const override { return kUiRoleLayoutElement; }
 
   bool ignoreLayout() const override { return mIgnoreLayout; }
-  void SetIgnoreLayout(bool value) { mIgnoreLayout = value; }
+  void SetIgnoreLayout(bool value) { mIgnoreLayout = value; TreeVersion::LayoutChanged(); }
   float minWidth() const override { return mMinWidth; }
-  void SetMinWidth(float value) { mMinWidth = value; }
+  void SetMinWidth(float value) { mMinWidth = value; TreeVersion::LayoutChanged(); }
   float minHeight() const override { return mMinHeight; }
-  void SetMinHeight(float value) { mMinHeight = value; }
+  void SetMinHeight(float value) { mMinHeight = value; TreeVersion::LayoutChanged(); }
   float preferredWidth() const override { return mPreferredWidth; }
-  void SetPreferredWidth(float value) { mPreferredWidth = value; }
+  void SetPreferredWidth(float value) { mPreferredWidth = value; TreeVersion::LayoutChanged(); }
   float preferredHeight() const override { return mPreferredHeight; }
-  void SetPreferredHeight(float value) { mPreferredHeight = value; }
+  void SetPreferredHeight(float value) { mPreferredHeight = value; TreeVersion::LayoutChanged(); }
   float flexibleWidth() const override { return mFlexibleWidth; }
-  void SetFlexibleWidth(float value) { mFlexibleWidth = value; }
+  void SetFlexibleWidth(float value) { mFlexibleWidth = value; TreeVersion::LayoutChanged(); }
   float flexibleHeight() const override { return mFlexibleHeight; }
-  void SetFlexibleHeight(float value) { mFlexibleHeight = value; }
+  void SetFlexibleHeight(float value) { mFlexibleHeight = value; TreeVersion::LayoutChanged(); }
   int layoutPriority() const override { return mLayoutPriority; }
-  void SetLayoutPriority(int value) { mLayoutPriority = value; }
+  void SetLayoutPriority(int value) { mLayoutPriority = value; TreeVersion::LayoutChanged(); }
 
  private:
   bool mIgnoreLayout = false;

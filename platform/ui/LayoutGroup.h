@@ -3,6 +3,7 @@
 // take part (active, not ignoring layout) and the totals it reports to its own parent.
 #include <vector>
 
+#include "platform/object/TreeVersion.h"
 #include "platform/object/RectTransform.h"
 #include "platform/ui/ILayoutController.h"
 #include "platform/ui/ILayoutElement.h"
@@ -18,9 +19,9 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutCon
   unsigned uiRoles() const override { return kUiRoleLayoutElement | kUiRoleLayoutController; }
 
   const RectOffset& padding() const { return mPadding; }
-  void SetPadding(RectOffset value) { mPadding = value; }
+  void SetPadding(RectOffset value) { mPadding = value; TreeVersion::LayoutChanged(); }
   TextAnchor childAlignment() const { return mChildAlignment; }
-  void SetChildAlignment(TextAnchor value) { mChildAlignment = value; }
+  void SetChildAlignment(TextAnchor value) { mChildAlignment = value; TreeVersion::LayoutChanged(); }
 
   void CalculateLayoutInputHorizontal() override;
   float minWidth() const override { return mTotalMin[0]; }

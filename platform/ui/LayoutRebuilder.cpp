@@ -5,12 +5,15 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/HookCall.h"
 #include "platform/object/RectTransform.h"
+#include "platform/object/TreeVersion.h"
 #include "platform/ui/ILayoutController.h"
 
 namespace engine {
 namespace {
 
 bool gRebuilding = false;
+// The layout counter after the last full pass that itself changed nothing; 0 when none.
+std::uint64_t gSettledAt = 0;
 
 int Depth(const GameObject* o) {
   int depth = 0;
@@ -34,10 +37,12 @@ std::vector<LayoutRebuilder::Entry>& LayoutRebuilder::Controllers() {
 void LayoutRebuilder::Register(Component* component, ILayoutController* controller) {
   Unregister(component);
   Controllers().push_back({component, controller});
+  TreeVersion::LayoutChanged();
 }
 
 void LayoutRebuilder::Unregister(Component* component) {
   std::erase_if(Controllers(), [component](const Entry& e) { return e.component == component; });
+  TreeVersion::LayoutChanged();
 }
 
 bool LayoutRebuilder::rebuilding() { return gRebuilding; }
@@ -78,10 +83,14 @@ void LayoutRebuilder::Run(std::vector<Entry>& entries) {
 }
 
 void LayoutRebuilder::RebuildAll() {
+  // A pass over an unchanged tree would set every rect to what it already is.
+  if (gSettledAt == TreeVersion::layout()) return;
+  const std::uint64_t before = TreeVersion::layout();
   std::vector<Entry> active;
   for (const Entry& e : Controllers())
     if (e.component->isActiveAndEnabled()) active.push_back(e);
   Run(active);
+  gSettledAt = TreeVersion::layout() == before ? before : 0;
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {

@@ -1,7 +1,9 @@
 #pragma once
-// The layout pass: every enabled layout controller (group or fitter) is run each frame, sizes
-// gathered from the deepest controllers up, then set from the top down; widths first, then
-// heights, since a height may depend on a width (wrapped text).
+// The layout pass: every enabled layout controller (group or fitter) is run in a frame where
+// something a layout reads has changed (TreeVersion::layout()), sizes gathered from the
+// deepest controllers up, then set from the top down; widths first, then heights, since a
+// height may depend on a width (wrapped text). A pass that moves something is run again the
+// next frame, until one changes nothing.
 #include <vector>
 
 namespace engine {

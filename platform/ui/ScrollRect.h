@@ -3,6 +3,7 @@
 // inertia and an elastic spring at the edges, and reports the content's place as a normalised
 // position (0 = left or bottom end, 1 = right or top end). The pointer handlers, the late update,
 // SetContentAnchoredPosition, SetNormalizedPosition and StopMovement can be overridden.
+#include "platform/object/TreeVersion.h"
 #include "platform/math/Vector2.h"
 #include "platform/object/Delegate.h"
 #include "platform/object/RectTransform.h"
@@ -30,23 +31,23 @@ class ScrollRect : public UIBehaviour,
   unsigned uiRoles() const override { return kUiRoleLayoutController; }
 
   RectTransform* content() const { return mContent.get(); }
-  void SetContent(RectTransform* value) { mContent = value; }
+  void SetContent(RectTransform* value) { mContent = value; TreeVersion::LayoutChanged(); }
   bool horizontal() const { return mHorizontal; }
-  void SetHorizontal(bool value) { mHorizontal = value; }
+  void SetHorizontal(bool value) { mHorizontal = value; TreeVersion::LayoutChanged(); }
   bool vertical() const { return mVertical; }
-  void SetVertical(bool value) { mVertical = value; }
+  void SetVertical(bool value) { mVertical = value; TreeVersion::LayoutChanged(); }
   MovementType movementType() const { return mMovementType; }
-  void SetMovementType(MovementType value) { mMovementType = value; }
+  void SetMovementType(MovementType value) { mMovementType = value; TreeVersion::LayoutChanged(); }
   // Smooth time in seconds of the spring back.
   float elasticity() const { return mElasticity; }
-  void SetElasticity(float value) { mElasticity = value; }
+  void SetElasticity(float value) { mElasticity = value; TreeVersion::LayoutChanged(); }
   bool inertia() const { return mInertia; }
-  void SetInertia(bool value) { mInertia = value; }
+  void SetInertia(bool value) { mInertia = value; TreeVersion::LayoutChanged(); }
   // Share of the velocity kept after one second of free movement.
   float decelerationRate() const { return mDecelerationRate; }
-  void SetDecelerationRate(float value) { mDecelerationRate = value; }
+  void SetDecelerationRate(float value) { mDecelerationRate = value; TreeVersion::LayoutChanged(); }
   float scrollSensitivity() const { return mScrollSensitivity; }
-  void SetScrollSensitivity(float value) { mScrollSensitivity = value; }
+  void SetScrollSensitivity(float value) { mScrollSensitivity = value; TreeVersion::LayoutChanged(); }
   RectTransform* viewport() const { return mViewport.get(); }
   void SetViewport(RectTransform* value);
   Scrollbar* horizontalScrollbar() const { return mHorizontalScrollbar.get(); }
@@ -54,17 +55,17 @@ class ScrollRect : public UIBehaviour,
   Scrollbar* verticalScrollbar() const { return mVerticalScrollbar.get(); }
   void SetVerticalScrollbar(Scrollbar* value);
   ScrollbarVisibility horizontalScrollbarVisibility() const { return mHorizontalVisibility; }
-  void SetHorizontalScrollbarVisibility(ScrollbarVisibility value) { mHorizontalVisibility = value; }
+  void SetHorizontalScrollbarVisibility(ScrollbarVisibility value) { mHorizontalVisibility = value; TreeVersion::LayoutChanged(); }
   ScrollbarVisibility verticalScrollbarVisibility() const { return mVerticalVisibility; }
-  void SetVerticalScrollbarVisibility(ScrollbarVisibility value) { mVerticalVisibility = value; }
+  void SetVerticalScrollbarVisibility(ScrollbarVisibility value) { mVerticalVisibility = value; TreeVersion::LayoutChanged(); }
   float horizontalScrollbarSpacing() const { return mHorizontalSpacing; }
-  void SetHorizontalScrollbarSpacing(float value) { mHorizontalSpacing = value; }
+  void SetHorizontalScrollbarSpacing(float value) { mHorizontalSpacing = value; TreeVersion::LayoutChanged(); }
   float verticalScrollbarSpacing() const { return mVerticalSpacing; }
-  void SetVerticalScrollbarSpacing(float value) { mVerticalSpacing = value; }
+  void SetVerticalScrollbarSpacing(float value) { mVerticalSpacing = value; TreeVersion::LayoutChanged(); }
   // Raised with normalizedPosition whenever the content, its size or the view changed in a frame.
   Delegate<void(Vector2)>& onValueChanged() { return mOnValueChanged; }
   Vector2 velocity() const { return mVelocity; }
-  void SetVelocity(Vector2 value) { mVelocity = value; }
+  void SetVelocity(Vector2 value) { mVelocity = value; TreeVersion::LayoutChanged(); }
 
   // The viewport when set, else the own rect.
   RectTransform* viewRect() const;
@@ -74,8 +75,8 @@ class ScrollRect : public UIBehaviour,
   void SetNormalizedPosition(Vector2 value);
   float horizontalNormalizedPosition();
   float verticalNormalizedPosition();
-  void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
-  void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
+  void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); TreeVersion::LayoutChanged(); }
+  void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); TreeVersion::LayoutChanged(); }
   bool hScrollingNeeded() const;
   bool vScrollingNeeded() const;
   // The correction that keeps the content inside the view after moving it by delta.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/object/TreeVersion.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/TextAnchor.h"
@@ -23,24 +24,24 @@ class Text : public Graphic, public ILayoutElement {
   unsigned uiRoles() const override { return kUiRoleGraphic | kUiRoleLayoutElement; }
 
   const std::string& text() const { return mText; }
-  void SetText(std::string value) { mText = std::move(value); }
+  void SetText(std::string value) { mText = std::move(value); TreeVersion::LayoutChanged(); }
   const std::string& font() const { return mFont; }
-  void SetFont(std::string name) { mFont = std::move(name); }
+  void SetFont(std::string name) { mFont = std::move(name); TreeVersion::LayoutChanged(); }
   int fontSize() const { return mFontSize; }
-  void SetFontSize(int value) { mFontSize = value > 0 ? value : 1; }
+  void SetFontSize(int value) { mFontSize = value > 0 ? value : 1; TreeVersion::LayoutChanged(); }
   FontStyle fontStyle() const { return mFontStyle; }
-  void SetFontStyle(FontStyle value) { mFontStyle = value; }
+  void SetFontStyle(FontStyle value) { mFontStyle = value; TreeVersion::LayoutChanged(); }
   TextAnchor alignment() const { return mAlignment; }
-  void SetAlignment(TextAnchor value) { mAlignment = value; }
+  void SetAlignment(TextAnchor value) { mAlignment = value; TreeVersion::LayoutChanged(); }
   float lineSpacing() const { return mLineSpacing; }
-  void SetLineSpacing(float value) { mLineSpacing = value; }
+  void SetLineSpacing(float value) { mLineSpacing = value; TreeVersion::LayoutChanged(); }
   HorizontalWrapMode horizontalOverflow() const { return mHorizontalOverflow; }
-  void SetHorizontalOverflow(HorizontalWrapMode value) { mHorizontalOverflow = value; }
+  void SetHorizontalOverflow(HorizontalWrapMode value) { mHorizontalOverflow = value; TreeVersion::LayoutChanged(); }
   VerticalWrapMode verticalOverflow() const { return mVerticalOverflow; }
-  void SetVerticalOverflow(VerticalWrapMode value) { mVerticalOverflow = value; }
+  void SetVerticalOverflow(VerticalWrapMode value) { mVerticalOverflow = value; TreeVersion::LayoutChanged(); }
   // With rich text, markup tags (<b>, <i>, <color=...>, <size=...>) take no room.
   bool supportRichText() const { return mRichText; }
-  void SetSupportRichText(bool value) { mRichText = value; }
+  void SetSupportRichText(bool value) { mRichText = value; TreeVersion::LayoutChanged(); }
 
   // Width of one line of text at a font size under the glyph model.
   static float MeasureWidth(std::string_view line, int fontSize);

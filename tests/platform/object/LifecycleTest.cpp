@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,55 @@ TEST_F(LifecycleTest, DereferencingAHandleToADestroyedObjectNeverReachesIt) {
 #else
   EXPECT_DEATH(static_cast<void>(*weak), "dereferenced a handle to a destroyed object");
 #endif
+}
+
+// Destroys another object from its OnDestroy, at once.
+class Taker : public engine::Component {
+ public:
+  engine::GameObject* target = nullptr;
+  void OnDestroy() override {
+    gCalls.push_back(std::string("taker.OnDestroy, target ") + (target && target->IsAlive() ? "alive" : "gone"));
+    if (target) engine::DestroyImmediate(target);
+  }
+};
+
+TEST_F(LifecycleTest, ManyObjectsDestroyedInOneFrameGoInTurnAndLeaveTheTree) {
+  auto* first = engine::GameObject::Create("first");
+  first->AddComponent<Recorder>("first");
+  auto* parent = engine::GameObject::Create("parent");
+  auto* child = engine::GameObject::Create("child", parent);
+  child->AddComponent<Recorder>("child");
+  parent->AddComponent<Recorder>("parent");
+  auto* taker = engine::GameObject::Create("taker")->AddComponent<Taker>();
+  auto* victim = engine::GameObject::Create("victim");
+  victim->AddComponent<Recorder>("victim");
+  auto* keeper = engine::GameObject::Create("keeper");
+  taker->target = victim;
+  std::vector<engine::GameObject*> siblings;
+  for (int i = 0; i < 50; ++i) siblings.push_back(engine::GameObject::Create("sibling" + std::to_string(i), keeper));
+  game.Step();
+  gCalls.clear();
+
+  engine::Destroy(first);
+  engine::Destroy(child);
+  engine::Destroy(parent);
+  engine::Destroy(taker->gameObject());
+  for (int i = 0; i < 50; i += 2) engine::Destroy(siblings[static_cast<size_t>(i)]);
+  game.Step();
+
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"first.Update", "child.Update", "parent.Update", "victim.Update",
+                                              "first.LateUpdate", "child.LateUpdate", "parent.LateUpdate",
+                                              "victim.LateUpdate", "first.OnDisable", "first.OnDestroy",
+                                              "child.OnDisable", "child.OnDestroy", "parent.OnDisable",
+                                              "parent.OnDestroy", "taker.OnDestroy, target alive", "victim.OnDisable",
+                                              "victim.OnDestroy"}));
+  std::vector<std::string> roots;
+  for (const auto& root : game.world().roots()) roots.push_back(root->name());
+  EXPECT_EQ(std::count(roots.begin(), roots.end(), "keeper"), 1);
+  for (const char* gone : {"first", "parent", "taker", "victim"})
+    EXPECT_EQ(std::count(roots.begin(), roots.end(), gone), 0) << gone;
+  ASSERT_EQ(keeper->children().size(), 25u);
+  for (size_t i = 0; i < 25; ++i) EXPECT_EQ(keeper->children()[i]->name(), "sibling" + std::to_string(2 * i + 1));
 }
 
 TEST_F(LifecycleTest, DestroyInUpdateIsDeferredToTheFrameEnd) {

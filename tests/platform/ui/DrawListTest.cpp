@@ -51,6 +51,34 @@ TEST(DrawList, RecordsHierarchyOrderGroupAlphaVisibilityAndClipping) {
   EXPECT_EQ(scene.canvas->drawList().items.size(), 2u);
 }
 
+TEST(GraphicCanvas, TheCanvasFoundAboveFollowsReparentingAndCanvasChanges) {
+  uitest::UiTestScene scene;
+  auto* other = engine::GameObject::CreateUI("Other")->AddComponent<engine::Canvas>();
+  auto* panel = uitest::MakeRect("panel", scene.canvasObject, {100, 100});
+  auto* image = uitest::MakeRect("image", panel, {10, 10})->AddComponent<engine::Image>();
+  EXPECT_EQ(image->canvas(), scene.canvas);
+  EXPECT_EQ(image->canvas(), scene.canvas) << "asked again, unchanged";
+
+  auto* nested = panel->AddComponent<engine::Canvas>();
+  EXPECT_EQ(image->canvas(), nested) << "a canvas added between";
+  EXPECT_EQ(nested->rootCanvas(), scene.canvas);
+  EXPECT_FALSE(nested->isRootCanvas());
+  nested->SetEnabled(false);
+  EXPECT_EQ(image->canvas(), scene.canvas) << "the nearer canvas switched off";
+  nested->SetEnabled(true);
+  EXPECT_EQ(image->canvas(), nested);
+  scene.game.world().DestroyImmediate(nested);
+  EXPECT_EQ(image->canvas(), scene.canvas) << "the nearer canvas destroyed";
+
+  panel->SetParent(other->gameObject());
+  EXPECT_EQ(image->canvas(), other) << "moved under another canvas";
+  scene.canvas->SetEnabled(false);
+  EXPECT_EQ(image->canvas(), other);
+  EXPECT_TRUE(other->isRootCanvas());
+  panel->SetParent(nullptr);
+  EXPECT_EQ(image->canvas(), nullptr) << "under no canvas";
+}
+
 TEST(ImageGeometry, NativeSizeAspectAndFillFollowTheSprite) {
   uitest::UiTestScene scene;
   auto sprite = std::make_shared<engine::Sprite>();

@@ -6,6 +6,8 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+
+#include <functional>
 #include "tests/platform/ui/UiTestScene.h"
 
 namespace {
@@ -121,6 +123,52 @@ TEST_F(Layout, TextSizesFollowTheGlyphModelAndWrapAtTheRectWidth) {
   EXPECT_FLOAT_EQ(text->preferredWidth(), 55) << "markup takes no room";
   text->SetText("\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96\xE7\x95\x8C");  // four wide glyphs break anywhere
   EXPECT_EQ(text->GetLines().size(), 2u);
+}
+
+TEST_F(Layout, ASettledLayoutFollowsEachKindOfChange) {
+  auto* content = Content({200, 10});
+  auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
+  column->SetChildControlWidth(false);
+  column->SetChildControlHeight(false);
+  column->SetChildForceExpandWidth(false);
+  column->SetChildForceExpandHeight(false);
+  content->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  auto items = Items(content, 3, {100, 50});
+  auto* label = MakeRect("label", scene.canvasObject, {10, 40});
+  auto* text = label->AddComponent<engine::Text>();
+  text->SetFontSize(20);
+  text->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
+  text->SetText("Hello world");
+  label->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  engine::LayoutElement* element = nullptr;
+
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    int frames;  // a destroy lands at the end of its frame, so its layout follows one frame later
+    float contentHeight;
+    float labelWidth;
+  };
+  engine::GameObject* late = nullptr;
+  const Case cases[] = {
+      {"an item's size", [&] { items[0]->SetSizeDelta({100, 80}); }, 1, 180, 116},
+      {"an item's active flag", [&] { items[1]->gameObject()->SetActive(false); }, 1, 130, 116},
+      {"the group's spacing", [&] { column->SetSpacing(10); }, 1, 140, 116},
+      {"a child added", [&] { late = MakeRect("late", content, {100, 20}); }, 1, 170, 116},
+      {"a layout element added", [&] { element = items[2]->gameObject()->AddComponent<engine::LayoutElement>(); }, 1, 170, 116},
+      {"a layout element's setting", [&] { element->SetIgnoreLayout(true); }, 1, 110, 116},
+      {"a child destroyed", [&] { engine::Destroy(late); }, 2, 80, 116},
+      {"the group's padding", [&] { column->SetPadding({0, 0, 5, 5}); }, 1, 90, 116},
+      {"a text", [&] { text->SetText("<b>Hello</b>"); }, 1, 90, 55},
+      {"a child moved out", [&] { items[0]->SetParent(scene.canvasObject->transform()); }, 1, 10, 55},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 3; ++i) scene.game.Step();  // settled: nothing changes from frame to frame
+    c.make();
+    for (int i = 0; i < c.frames; ++i) scene.game.Step();
+    EXPECT_FLOAT_EQ(RectOf(content)->rect().height, c.contentHeight) << c.change;
+    EXPECT_FLOAT_EQ(RectOf(label)->rect().width, c.labelWidth) << c.change;
+  }
 }
 
 class SizeWatcher : public engine::UIBehaviour {
