@@ -1,8 +1,11 @@
-// Cost of raising one event: a scene event to 100 handlers, a game event to 6 followers.
+// Cost of raising one event: a scene event to 1, 100 and 1,000 handlers on one name, a game
+// event to 6 followers; and of registering n handlers on one name and taking them out again
+// (the part that grew with the square of n).
 #include <benchmark/benchmark.h>
 
 #include <any>
 #include <memory>
+#include <vector>
 
 #include "core/events/EventHandler.h"
 #include "core/events/FollowBase.h"
@@ -12,23 +15,43 @@
 
 namespace {
 
-void BM_SceneEventTo100Handlers(benchmark::State& state) {
-  constexpr int kHandlers = 100;
+constexpr const char* kEvent = "EventName_ActorBeFound";
+
+std::vector<vh::EventCallback::OnEventResponseHandler> Handlers(int count, int& calls) {
+  std::vector<vh::EventCallback::OnEventResponseHandler> handlers;
+  for (int i = 0; i < count; ++i)
+    handlers.emplace_back([&calls](const std::any&) { ++calls; });
+  return handlers;
+}
+
+void BM_SceneEventToHandlers(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
   vh::EventHandler hub;
   int calls = 0;
-  for (int i = 0; i < kHandlers; ++i)
-    hub.RegisterJsonEvent("EventName_ActorBeFound", vh::EventCallback::OnEventResponseHandler(
-                                                        [&calls](const std::any&) { ++calls; }));
+  for (const auto& handler : Handlers(count, calls)) hub.RegisterJsonEvent(kEvent, handler);
   const std::any payload = 7;
   for (auto _ : state) {
-    hub.ExecuteEvent("EventName_ActorBeFound", payload);
+    hub.ExecuteEvent(kEvent, payload);
     benchmark::DoNotOptimize(calls);
   }
-  state.counters["ns_per_handler"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kHandlers,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_handler"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SceneEventTo100Handlers)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_SceneEventToHandlers)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kNanosecond);
+
+void BM_SceneEventRegistration(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  int calls = 0;
+  const auto handlers = Handlers(count, calls);
+  for (auto _ : state) {
+    vh::EventHandler hub;
+    for (const auto& handler : handlers) hub.RegisterJsonEvent(kEvent, handler);
+    for (const auto& handler : handlers) hub.UnregisterJsonEvent(kEvent, handler);
+  }
+  state.counters["ns_per_handler"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SceneEventRegistration)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 class CountingFollow final : public vh::FollowBase {
  public:

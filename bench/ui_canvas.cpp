@@ -1,10 +1,14 @@
-// A canvas of 2,000 rect transforms in layout groups: a column of 40 rows, each row a
-// horizontal group of 48 images plus the row itself (40 + 40 x 48 + content + canvas).
-// BM_LayoutPass: the layout rebuild alone (goal: <= 1 ms). BM_CanvasPass: the whole canvas
-// pass of a frame (placement, layout, draw list). BM_Raycast: one tap's raycast through the
-// canvas (goal: <= 20 us).
+// A canvas of rect transforms in layout groups: a column of rows, each row a horizontal group
+// of images (the 2,000-rect canvas: 40 rows of 48 images, plus the rows, content and canvas).
+// BM_LayoutPass/n: a full layout rebuild of n images without sprites (their size queries end
+// early); BM_LayoutPassWithSprites/n: the same with sprites, so every size query reads its
+// canvas; both marked changed before each pass (goal at 2,000: <= 1 ms).
+// BM_LayoutSteadyFrame: the layout phase of a frame in which nothing changed (goal: <= 20 us).
+// BM_CanvasPass: the whole canvas pass of a steady frame (placement, layout, draw list).
+// BM_Raycast: one tap's raycast through the canvas (goal: <= 20 us).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,6 +17,7 @@
 #include "platform/loop/Runtime.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/RectTransform.h"
+#include "platform/object/TreeVersion.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/EventSystem.h"
@@ -25,11 +30,13 @@
 
 namespace {
 
-constexpr int kRows = 40;
 constexpr int kItemsPerRow = 48;
+constexpr int kCanvasImages = 40 * kItemsPerRow;
+
+enum class Sprites { None, Some };
 
 struct BenchCanvas {
-  BenchCanvas() : runtime(std::make_unique<engine::ManualClockSource>()) {
+  BenchCanvas(int images, Sprites sprites) : runtime(std::make_unique<engine::ManualClockSource>()) {
     engine::Screen::SetProfile(engine::DeviceProfile{});
     auto* root = engine::GameObject::CreateUI("Canvas");
     root->AddComponent<engine::Canvas>();
@@ -42,13 +49,23 @@ struct BenchCanvas {
     contentRect->SetSizeDelta({0, 0});
     auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
     column->SetSpacing(4);
-    for (int r = 0; r < kRows; ++r) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = "tile";
+    sprite->textureName = "bench/tile";
+    sprite->textureSize = {16, 16};
+    sprite->rect = {0, 0, 16, 16};
+    sprite->border = {4, 4, 4, 4};
+    const int perRow = std::min(images, kItemsPerRow);
+    for (int r = 0, made = 0; made < images; ++r) {
       auto* row = engine::GameObject::CreateUI("row" + std::to_string(r), content);
       auto* group = row->AddComponent<engine::HorizontalLayoutGroup>();
       group->SetSpacing(2);
-      for (int i = 0; i < kItemsPerRow; ++i) {
-        auto* item = engine::GameObject::CreateUI("item", row);
-        item->AddComponent<engine::Image>();
+      for (int i = 0; i < perRow && made < images; ++i, ++made) {
+        auto* image = engine::GameObject::CreateUI("item", row)->AddComponent<engine::Image>();
+        if (sprites == Sprites::Some) {
+          image->SetSprite(sprite);
+          image->SetType(i % 2 ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
+        }
       }
     }
     runtime.Frame();
@@ -58,25 +75,38 @@ struct BenchCanvas {
   engine::EventSystem* eventSystem = nullptr;
 };
 
-BenchCanvas& Canvas() {
-  static BenchCanvas canvas;
-  return canvas;
+void FullLayoutPasses(benchmark::State& state, Sprites sprites) {
+  const int images = static_cast<int>(state.range(0));
+  BenchCanvas canvas(images, sprites);
+  for (auto _ : state) {
+    engine::TreeVersion::LayoutChanged();  // as after any change: the whole layout runs
+    engine::LayoutRebuilder::RebuildAll();
+  }
+  state.counters["ns_per_image"] = benchmark::Counter(static_cast<double>(state.iterations()) * images,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_LayoutPass(benchmark::State& state) {
-  Canvas();
+void BM_LayoutPass(benchmark::State& state) { FullLayoutPasses(state, Sprites::None); }
+BENCHMARK(BM_LayoutPass)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutPassWithSprites(benchmark::State& state) { FullLayoutPasses(state, Sprites::Some); }
+BENCHMARK(BM_LayoutPassWithSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutSteadyFrame(benchmark::State& state) {
+  BenchCanvas canvas(kCanvasImages, Sprites::Some);
+  canvas.runtime.Frame();  // settles: a pass that changes nothing
   for (auto _ : state) engine::LayoutRebuilder::RebuildAll();
 }
-BENCHMARK(BM_LayoutPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutSteadyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_CanvasPass(benchmark::State& state) {
-  Canvas();
+  BenchCanvas canvas(kCanvasImages, Sprites::Some);
   for (auto _ : state) engine::CanvasUpdateRegistry::PerformUpdate();
 }
 BENCHMARK(BM_CanvasPass)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycast(benchmark::State& state) {
-  BenchCanvas& canvas = Canvas();
+  BenchCanvas canvas(kCanvasImages, Sprites::None);
   engine::PointerEventData data(canvas.eventSystem);
   data.position = {541, 940};  // inside an item of the 21st row
   std::vector<engine::RaycastResult> hits;

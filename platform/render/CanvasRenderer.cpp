@@ -28,6 +28,7 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, std::string fontPath)
 
 void CanvasRenderer::Draw() {
   mScreenHeight = static_cast<float>(Screen::height());
+  mBatch.StartFrame();
   SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
   for (const Canvas* canvas : Canvas::SortedRootCanvases()) DrawList(canvas->drawList(), canvas->eventCamera());
   mBatch.SetState(nullptr, std::nullopt);

@@ -26,6 +26,8 @@ class CanvasRenderer {
   void SetTextureSource(PngSource source) { mSprites.SetSource(std::move(source)); }
   // Every enabled root canvas onto the current target; the screen is Screen's size.
   void Draw();
+  // What the last Draw sent to the renderer.
+  const GeometryBatch::Counts& counts() const { return mBatch.counts(); }
 
  private:
   // Local points of one draw item to renderer pixels (top-left origin).

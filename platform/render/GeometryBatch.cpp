@@ -1,5 +1,7 @@
 #include "platform/render/GeometryBatch.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -19,6 +21,7 @@ void GeometryBatch::SetState(SDL_Texture* texture, const std::optional<SDL_Rect>
     mClip = clip;
     SDL_RenderSetClipRect(mRenderer, mClip ? &*mClip : nullptr);
     mClipApplied = true;
+    ++mCounts.clipChanges;
   }
 }
 
@@ -28,10 +31,21 @@ void GeometryBatch::Add(const std::vector<SDL_Vertex>& vertices, const std::vect
   for (int index : indices) mIndices.push_back(base + index);
 }
 
+void GeometryBatch::StartFrame() {
+  mCounts = {};
+  mTexturesUsed.clear();
+}
+
 void GeometryBatch::Flush() {
-  if (!mIndices.empty())
+  if (!mIndices.empty()) {
     SDL_RenderGeometry(mRenderer, mTexture, mVertices.data(), static_cast<int>(mVertices.size()), mIndices.data(),
                        static_cast<int>(mIndices.size()));
+    ++mCounts.drawCalls;
+    if (std::find(mTexturesUsed.begin(), mTexturesUsed.end(), mTexture) == mTexturesUsed.end()) {
+      mTexturesUsed.push_back(mTexture);
+      ++mCounts.textures;
+    }
+  }
   mVertices.clear();
   mIndices.clear();
 }

@@ -18,6 +18,15 @@ class GeometryBatch {
   void Add(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
   void Flush();
 
+  // What was sent since StartFrame: draw calls, the textures they used, and clip changes.
+  struct Counts {
+    int drawCalls = 0;
+    int textures = 0;
+    int clipChanges = 0;
+  };
+  void StartFrame();
+  const Counts& counts() const { return mCounts; }
+
  private:
   SDL_Renderer* mRenderer;
   SDL_Texture* mTexture = nullptr;
@@ -25,6 +34,8 @@ class GeometryBatch {
   bool mClipApplied = false;
   std::vector<SDL_Vertex> mVertices;
   std::vector<int> mIndices;
+  Counts mCounts;
+  std::vector<SDL_Texture*> mTexturesUsed;
 };
 
 }  // namespace engine

@@ -103,7 +103,7 @@ void Window::PumpEvents() {
   mInput.EndPump();
 }
 
-void Window::Render() {
+void Window::Submit() {
   // Drawing happens in the screen's pixels; a window of another size shows them scaled.
   int width = 0, height = 0;
   SDL_RenderGetLogicalSize(mRenderer, &width, &height);
@@ -116,14 +116,18 @@ void Window::Render() {
   mCanvas->Draw();
 }
 
+const GeometryBatch::Counts& Window::drawCounts() const { return mCanvas->counts(); }
+
+void Window::Present() { SDL_RenderPresent(mRenderer); }
+
 void Window::Draw() {
-  Render();
-  SDL_RenderPresent(mRenderer);
+  Submit();
+  Present();
 }
 
 bool Window::SaveScreenshot(const std::string& path) {
   // What was presented is gone from the back buffer: the frame is drawn again and read before showing it.
-  Render();
+  Submit();
   SDL_RenderSetClipRect(mRenderer, nullptr);
   SDL_Rect viewport;
   float scaleX = 1, scaleY = 1;

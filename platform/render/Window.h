@@ -6,6 +6,7 @@
 
 #include "platform/device/DeviceProfile.h"
 #include "platform/math/Color.h"
+#include "platform/render/GeometryBatch.h"
 #include "platform/render/SpriteTextureCache.h"
 #include "platform/render/SdlInputTranslator.h"
 
@@ -34,6 +35,11 @@ class Window {
   void PumpEvents();
   // The frame's picture from the last canvas pass, shown at once.
   void Draw();
+  // The two halves of Draw: the frame's draw list built and handed to the renderer, then shown.
+  void Submit();
+  void Present();
+  // What the last submitted frame sent: draw calls, textures and clip changes.
+  const GeometryBatch::Counts& drawCounts() const;
   // Draws the current frame again into a PNG file; false when it cannot be written (logged).
   bool SaveScreenshot(const std::string& path);
 
@@ -44,7 +50,6 @@ class Window {
 
  private:
   Window(SDL_Window* window, SDL_Renderer* renderer);
-  void Render();
 
   SDL_Window* mWindow;
   SDL_Renderer* mRenderer;
