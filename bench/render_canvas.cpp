@@ -129,26 +129,28 @@ engine::Window* BenchWindow() {
   return window.get();
 }
 
-void BM_DrawFrame(benchmark::State& state) {
+// The canvas laid out and the window ready to draw it, or null with the benchmark skipped.
+engine::Window* ReadyWindow(benchmark::State& state) {
   Canvas();
   engine::Window* window = BenchWindow();
   if (!window) {
     state.SkipWithError("no display for a window");
-    return;
+    return nullptr;
   }
   engine::CanvasUpdateRegistry::PerformUpdate();
+  return window;
+}
+
+void BM_DrawFrame(benchmark::State& state) {
+  engine::Window* window = ReadyWindow(state);
+  if (!window) return;
   for (auto _ : state) window->Draw();
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BuildAndSubmitDrawList(benchmark::State& state) {
-  Canvas();
-  engine::Window* window = BenchWindow();
-  if (!window) {
-    state.SkipWithError("no display for a window");
-    return;
-  }
-  engine::CanvasUpdateRegistry::PerformUpdate();
+  engine::Window* window = ReadyWindow(state);
+  if (!window) return;
   for (auto _ : state) {
     window->Submit();
     state.PauseTiming();
@@ -163,12 +165,8 @@ void BM_BuildAndSubmitDrawList(benchmark::State& state) {
 BENCHMARK(BM_BuildAndSubmitDrawList)->Unit(benchmark::kMillisecond);
 
 void BM_FrameWithLayout(benchmark::State& state) {
-  Canvas();
-  engine::Window* window = BenchWindow();
-  if (!window) {
-    state.SkipWithError("no display for a window");
-    return;
-  }
+  engine::Window* window = ReadyWindow(state);
+  if (!window) return;
   for (auto _ : state) {
     engine::CanvasUpdateRegistry::PerformUpdate();
     window->Draw();
