@@ -27,6 +27,7 @@
 #include "scene/bubble/BubbleRegistration.h"
 #include "scene/interlude/InterludeRegistration.h"
 #include "scene/loading/SceneRegistration.h"
+#include "scene/logic/LogicRegistration.h"
 #include "scene/motion/MotionRegistration.h"
 #include "scene/root/RootRegistration.h"
 #include "scene/effects/EffectsRegistration.h"
@@ -96,6 +97,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterSceneTipsComponents(registry);
   RegisterSceneHudComponents(registry);
   RegisterSceneEffectsComponents(registry);
+  RegisterSceneLogicComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);

@@ -1,5 +1,7 @@
 #include "scene/logic/SceneLogicBase.h"
 
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "core/advert/AdvertisementManager.h"
@@ -227,16 +229,31 @@ int SceneLogicBase::GetMoonLevel(int star) const {
 }
 
 bool SceneLogicBase::PlayAdWithHint(int, Action given) {
+  return PayHint([given](HintPayment payment) {
+    if (payment != HintPayment::NotGiven && given) given();
+  });
+}
+
+bool SceneLogicBase::PayHint(HintPaid paid) {
   IScenePlayer* player = ScenePlayer();
   if (player && player->HintFindout() > 0) {
     player->AddHintFindout(-1);
-    if (given) given();
+    if (paid) paid(HintPayment::Stored);
     return true;
   }
+  using State = AdvertisementManager::ShowAdCallbackState;
+  auto given = std::make_shared<bool>(false);
+  auto ended = std::make_shared<bool>(false);
   return AdvertisementManager::ShowADByAdTicked(
-      AdvertisementManager::kRewardedAd,
-      [given](AdvertisementManager::ShowAdCallbackState state, const std::string&, const std::string&) {
-        if (state == AdvertisementManager::ShowAdCallbackState::Given && given) given();
+      AdvertisementManager::kRewardedAd, [paid, given, ended](State state, const std::string&, const std::string&) {
+        if (!paid) return;
+        if (state == State::Given && !*given) {
+          *given = true;
+          paid(HintPayment::Advert);
+        } else if ((state == State::Close || state == State::Abandon) && !*given && !*ended) {
+          *ended = true;
+          paid(HintPayment::NotGiven);
+        }
       });
 }
 

@@ -35,6 +35,9 @@ class SceneLogicBase : public SceneCondition {
   using GamePropSprite = vh::GamePropSprite;
   using GamePropText = vh::GamePropText;
   using Action = std::function<void()>;
+  // How a hint was paid; NotGiven when the advert ended without its reward.
+  enum class HintPayment { Stored, Advert, NotGiven };
+  using HintPaid = std::function<void(HintPayment)>;
 
   // A found actor is shown in front of the others during its found effect.
   bool isConsiderOrder = true;
@@ -50,6 +53,9 @@ class SceneLogicBase : public SceneCondition {
   int GetMoonLevel(int star) const;
   // A stored hint, else a rewarded advert; given runs when paid. False when neither is possible.
   bool PlayAdWithHint(int type, Action given);
+  // The same payment, telling how it went: Stored or Advert once paid, NotGiven once when the
+  // advert closed or was abandoned before its reward.
+  bool PayHint(HintPaid paid);
   bool CanGiveAward() const;
   void ShowCircle2AwardWindow(int seconds, float factor);
 

@@ -2,8 +2,8 @@
 
 #include "platform/reflect/Registry.h"
 #include "scene/logic/SceneLogicBase.h"
+#include "tests/support/scene/ParamWindow.h"
 #include "tests/support/scene/SceneHarness.h"
-#include "ui/windows/WindowBase.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowStack.h"
 #include "ui/windows/WindowParams.h"
@@ -11,32 +11,17 @@
 namespace {
 
 using vhtest::FakeAdvertiser;
+using vhtest::ParamWindow;
+using vhtest::ParamWindowJson;
 using vhtest::SceneHarness;
-
-// A window that keeps the parameters it was opened with.
-class ParamWindow : public vh::WindowBase {
- public:
-  static std::vector<std::pair<std::string, vh::WindowParams>>& Opened() {
-    static std::vector<std::pair<std::string, vh::WindowParams>> opened;
-    return opened;
-  }
-  bool OnCreated(const vh::WindowParams& param) override {
-    Opened().emplace_back(gameObject()->name(), param);
-    return true;
-  }
-};
-
-std::string WindowJson(const std::string& name) {
-  return R"({"name": ")" + name + R"(", "rect": {}, "components": [{"type": "ParamWindow"}]})";
-}
 
 TEST(Circle2AdvertTest, TheAwardWindowGetsPointsGoldAndAnAdvertThatDoublesTheGold) {
   for (FakeAdvertiser::Script script : {FakeAdvertiser::Script::Given, FakeAdvertiser::Script::CloseOnly}) {
     SceneHarness f;
     ParamWindow::Opened().clear();
-    engine::Registry::Default().Register<ParamWindow>("ParamWindow");
-    f.WriteBundle("ui_scenespritelist", {{"Circle2AwardWindow", WindowJson("Circle2AwardWindow")}});
-    f.WriteBundle("ui_awardpopup", {{"GoldAwardWindow", WindowJson("GoldAwardWindow")}});
+    vhtest::RegisterParamWindow(engine::Registry::Default());
+    f.WriteBundle("ui_scenespritelist", {{"Circle2AwardWindow", ParamWindowJson("Circle2AwardWindow")}});
+    f.WriteBundle("ui_awardpopup", {{"GoldAwardWindow", ParamWindowJson("GoldAwardWindow")}});
     f.InstallTable(R"({"Circle2Award": {"1": {"Time": 60, "Gold": 10, "Master": 2}}})");
     vh::Scene* scene = f.Build<vh::SceneLogicBase>({});
     auto row = f.Row({});

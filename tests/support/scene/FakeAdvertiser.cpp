@@ -8,6 +8,14 @@ bool FakeAdvertiser::ShowADByAdTicked(int adType, vh::AdvertisementManager::Show
   using State = vh::AdvertisementManager::ShowAdCallbackState;
   if (!callback) return true;
   callback(State::Open, "", "");
+  if (script == Script::Hold) {
+    held = std::move(callback);
+    return true;
+  }
+  if (script == Script::Abandon) {
+    callback(State::Abandon, "", "");
+    return true;
+  }
   if (script == Script::Given) callback(State::Given, "", "");
   callback(State::Close, "", "");
   return true;

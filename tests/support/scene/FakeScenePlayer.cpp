@@ -27,4 +27,9 @@ void FakeScenePlayer::SceneAddGold(const std::string& sceneName, int count, vh::
   bookings.push_back("gold:" + sceneName + ":" + std::to_string(count) + ":" + std::to_string(static_cast<int>(place)));
 }
 
+std::uint32_t FakeScenePlayer::AddExpDelay(const std::string& sceneName, std::uint32_t amount, vh::ResChangeLocation place) {
+  bookings.push_back("exp:" + sceneName + ":" + std::to_string(amount) + ":" + std::to_string(static_cast<int>(place)));
+  return 0;
+}
+
 }  // namespace vhtest

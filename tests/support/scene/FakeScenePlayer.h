@@ -1,7 +1,8 @@
 #pragma once
 // The player seam of the scene core over plain fields: scene records kept here by name (given
 // their catalogue row when a catalogue runs), hints, tickets and rights set by the test, the
-// last-scene setters counted, and gold bookings written as lines ("gold:<scene>:<count>:<place>").
+// last-scene setters counted, and gold and experience bookings written as lines
+// ("gold:<scene>:<count>:<place>", "exp:<scene>:<amount>:<place>").
 #include <map>
 #include <memory>
 #include <string>
@@ -45,7 +46,7 @@ class FakeScenePlayer : public vh::IScenePlayer {
   bool InfiniteAdTicket() override { return infiniteAdTicket; }
   int GetDoubleGold() override { return doubleGold; }
   void SceneAddGold(const std::string& sceneName, int count, vh::ResChangeLocation place) override;
-  std::uint32_t AddExpDelay(const std::string&, std::uint32_t, vh::ResChangeLocation) override { return 0; }
+  std::uint32_t AddExpDelay(const std::string& sceneName, std::uint32_t amount, vh::ResChangeLocation place) override;
 
  private:
   void Set(int& field, int id) {

@@ -13,6 +13,8 @@ class FakeSceneUI : public engine::Component, public vh::ISceneUI {
  public:
   std::vector<std::string> calls;
   ItemMap items;
+  // Set by a test that looks at the hint button.
+  engine::Ref<engine::GameObject> hintButton;
 
   ItemMap& GetItemMap() override { return items; }
   void Show(bool show, float duration) override;
@@ -26,7 +28,7 @@ class FakeSceneUI : public engine::Component, public vh::ISceneUI {
   vh::BubbleDialog* ShowSceneDialog(const std::string& text, engine::Color color, float showTime,
                                     engine::RectTransform* anchor, BubbleFinishFunc finishFunc) override;
   void Destroy() override;
-  engine::GameObject* HintButton() const override { return nullptr; }
+  engine::GameObject* HintButton() const override { return hintButton.get(); }
   engine::GameObject* SetupButton() const override { return nullptr; }
 };
 

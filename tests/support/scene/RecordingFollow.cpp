@@ -40,6 +40,8 @@ void RecordingFollow::OnWatchAd(vh::FollowWatchAdType type, const vh::SceneInfo*
   lines.push_back("watchad:" + std::to_string(static_cast<int>(type)) + ":" + Id(info));
 }
 
+void RecordingFollow::OnUseHint(const vh::SceneInfo* info) { lines.push_back("usehint:" + Id(info)); }
+
 int RecordingFollow::Count(const std::string& prefix) const {
   int count = 0;
   for (const std::string& line : lines)

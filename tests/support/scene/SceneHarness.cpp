@@ -112,6 +112,8 @@ std::shared_ptr<vh::SceneInfo> SceneHarness::Row(const RowSpec& spec) const {
   row->MoonLevel = spec.moonLevel;
   row->Hint = spec.hint;
   row->BaseAward = spec.baseAward;
+  row->ExpAward = spec.expAward;
+  row->AutoShowUnlockScene = spec.autoShowUnlockScene;
   row->Type = spec.type;
   return row;
 }

@@ -37,6 +37,8 @@ struct RowSpec {
   std::string moonLevel;
   int hint = 1;
   int baseAward = 100;
+  int expAward = 0;
+  int autoShowUnlockScene = 0;
   vh::SceneInfo::SceneType type = vh::SceneInfo::SceneType::Normal;
 };
 

@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/reflect/Registry.h"
+
+namespace vh {
+
+// The scene logics a scene template can carry.
+void RegisterSceneLogicComponents(engine::Registry& registry);
+
+}  // namespace vh

@@ -1,0 +1,258 @@
+#include "scene/logic/SceneLogic.h"
+
+#include <string>
+#include <vector>
+
+#include "core/advert/AdvertisementManager.h"
+#include "core/events/GameFollow.h"
+#include "core/events/GlobalEventName.h"
+#include "core/switch/LoadingManager.h"
+#include "core/time/DateTimeUtil.h"
+#include "platform/log/Debug.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
+#include "scene/actor/Actor.h"
+#include "scene/actor/ActorVisible.h"
+#include "scene/actor/ActorVisibleDayNight.h"
+#include "scene/data/SceneData.h"
+#include "scene/data/SceneFamily.h"
+#include "scene/data/SceneInfo.h"
+#include "scene/effects/HintKeyEffect.h"
+#include "scene/hud/HintButtonDisplay.h"
+#include "scene/services/IScenePlayer.h"
+#include "ui/windows/FrequentlyClickWindow.h"
+#include "ui/windows/MsgBox.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowParams.h"
+#include "ui/windows/WindowStack.h"
+
+namespace vh {
+namespace {
+
+using Handler = EventCallback::OnEventResponseHandler;
+
+// The scene windows open in the frequent-click window's UI group.
+engine::GameObject* OpenSceneWindow(const std::string& name, const WindowParams& params) {
+  WindowManager* windows = WindowManager::GetSingleton();
+  WindowStack* stack = windows ? windows->ActiveWindowStack() : nullptr;
+  return stack ? stack->CreateWindow(name, FrequentlyClickWindow::kUIGroup, params) : nullptr;
+}
+
+void SwitchToSceneSelector(bool useUnlock, int sceneId) {
+  if (LoadingManager* loading = LoadingManager::GetSingleton()) loading->SwitchToSceneSelector({}, useUnlock, sceneId);
+}
+
+}  // namespace
+
+void SceneLogic::OnInitial() {
+  SceneLogicBase::OnInitial();
+  Scene* scene = SceneRoot();
+  if (!scene) return;
+  vh::EventHandler& hub = scene->EventHandler();
+  hub.RegisterJsonEvent(GlobalEventName::EventName_SceneInitial, Handler::Bind(this, &SceneLogic::OnSceneInitial));
+  hub.RegisterJsonEvent(GlobalEventName::EventName_SceneStart, Handler::Bind(this, &SceneLogic::OnSceneStart));
+  hub.RegisterJsonEvent(GlobalEventName::EventName_TVButtonClick, Handler::Bind(this, &SceneLogic::OnTVButtonClick));
+  hub.RegisterJsonEvent(GlobalEventName::EventName_HintFindoutClick, Handler::Bind(this, &SceneLogic::OnHintFindoutClick));
+}
+
+void SceneLogic::OnSceneInitial(const std::any&) {
+  Scene* scene = SceneRoot();
+  vh::SceneData* data = scene ? scene->SceneData() : nullptr;
+  const vh::SceneInfo* info = scene ? scene->SceneInfo() : nullptr;
+  if (!data || !info) return;
+  if (!KeepsFoundFlags(ProtoTypeOf(static_cast<int>(info->Type)))) {
+    data->ClearKeyData();
+    return;
+  }
+  // Names of key actors the template no longer has; gathered first, the map changes below.
+  std::vector<std::string> gone;
+  for (const auto& entry : data->keyState) {
+    bool carried = false;
+    for (const engine::Ref<Actor>& actor : scene->KeyActorList())
+      if (actor && actor->ActorName() == entry.first) carried = true;
+    if (!carried) gone.push_back(entry.first);
+  }
+  for (const std::string& name : gone) data->RemoveKey(name);
+  data->Dirty();
+
+  int count = 0;
+  for (const engine::Ref<Actor>& actor : scene->KeyActorList()) {
+    if (!actor || !data->GetKey(actor->ActorName()).beFound) continue;
+    actor->SetFound();
+    ++count;
+  }
+  if (count >= info->GetMission(data) && data->success == 0) data->AddSuccess();
+  if (count == static_cast<int>(scene->KeyActorList().size()))
+    if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnSceneAllCompleted(data->SceneInfo().get());
+}
+
+void SceneLogic::OnSceneStart(const std::any&) {
+  Scene* scene = SceneRoot();
+  const vh::SceneInfo* info = scene ? scene->SceneInfo() : nullptr;
+  if (!info) return;
+  IScenePlayer* player = ScenePlayer();
+  vh::SceneData* data = player ? player->GetScene(info->SceneName()) : nullptr;
+  if (!data) data = scene->SceneData();
+  if (data) data->AddEnter();
+}
+
+void SceneLogic::OnTVButtonClick(const std::any&) { OpenSetupMenu(); }
+
+bool SceneLogic::OpenSetupMenu() {
+  Scene* scene = SceneRoot();
+  vh::SceneData* data = scene ? scene->SceneData() : nullptr;
+  const vh::SceneInfo* info = scene ? scene->SceneInfo() : nullptr;
+  if (!data || !info) return false;
+  // The first position, the menu's back action, stays empty.
+  const WindowParams params{std::any{}, info->GetMission(data) - data->GetFoundKeyCount(), mFoundLast, data};
+  return OpenSceneWindow(kSetupMenuWindow, params) != nullptr;
+}
+
+void SceneLogic::OnHintFindoutClick(const std::any& data) {
+  if (mDisableHintButton || mHintKeyEffect) return;
+  HintButtonDisplay* const* button = std::any_cast<HintButtonDisplay*>(&data);
+  // Nothing left to hint: nothing is paid.
+  if (!GetNoFoundActor()) {
+    MsgBox::Show(kNothingToHintTextId);
+    return;
+  }
+  mDisableHintButton = true;
+  const std::uint64_t payment = ++mHintPayment;
+  engine::Ref<SceneLogic> self(this);
+  engine::Ref<HintButtonDisplay> shown(button ? *button : nullptr);
+  const bool started = PayHint([self, payment, shown](HintPayment how) {
+    if (SceneLogic* logic = self.get()) logic->OnHintPaid(payment, how, shown.get());
+  });
+  if (!started) {
+    MsgBox::Show(kNoAdvertTextId);
+    mDisableHintButton = false;
+  }
+}
+
+void SceneLogic::OnHintPaid(std::uint64_t payment, HintPayment how, HintButtonDisplay* button) {
+  if (payment != mHintPayment) return;
+  if (how != HintPayment::NotGiven) {
+    // Listeners count adverts: a stored hint is none.
+    if (how == HintPayment::Advert)
+      if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnWatchAd(FollowWatchAdType::Hint, nullptr);
+    ShowNoFoundActor(button);
+  }
+  mDisableHintButton = false;
+}
+
+void SceneLogic::ShowNoFoundActor(HintButtonDisplay* button) {
+  Actor* actor = GetNoFoundActor();
+  if (!actor) {
+    MsgBox::Show(kNothingToHintTextId);
+    return;
+  }
+  engine::Ref<SceneLogic> self(this);
+  engine::Ref<Actor> hinted(actor);
+  engine::Ref<HintButtonDisplay> shown(button);
+  CheckNoFoundActor(actor, [self, hinted, shown] {
+    if (SceneLogic* logic = self.get(); logic && hinted) logic->BuildHintKeyEffect(hinted.get(), shown.get());
+  });
+}
+
+void SceneLogic::CheckNoFoundActor(Actor* actor, Action buildHintKeyEffectFunc) {
+  Scene* scene = SceneRoot();
+  bool switching = false;
+  for (ActorVisible* visible : actor->GetComponents<ActorVisible>()) {
+    if (visible->Show()) continue;
+    if (dynamic_cast<ActorVisibleDayNight*>(visible)) {
+      // The day/night logic switches, then builds the marker.
+      if (!switching && scene)
+        scene->EventHandler().ExecuteEvent(GlobalEventName::EventName_TouchSwitchDayNight, vh::Action(buildHintKeyEffectFunc));
+      switching = true;
+    } else {
+      visible->Show(true);
+    }
+  }
+  if (!switching && buildHintKeyEffectFunc) buildHintKeyEffectFunc();
+}
+
+void SceneLogic::BuildHintKeyEffect(Actor* actor, HintButtonDisplay* button) {
+  Scene* scene = SceneRoot();
+  if (mHintKeyEffect || !scene) return;
+  if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnUseHint(scene->SceneInfo());
+  engine::GameObject* hintButton = scene->SceneUI() ? scene->SceneUI()->HintButton() : nullptr;
+  engine::Ref<SceneLogic> self(this);
+  mHintKeyEffect = HintKeyEffect::Show(
+      actor->transform(), scene->SelectedActorsNode ? scene->SelectedActorsNode->transform() : nullptr,
+      hintButton ? hintButton->transform() : nullptr, [self] {
+        if (SceneLogic* logic = self.get()) logic->OnHintKeyEffectFinished();
+      });
+  if (mHintKeyEffect) mHintKeyEffect->UserData(actor->ActorName());
+  if (button) button->Refresh();
+}
+
+void SceneLogic::OnHintKeyEffectFinished() {
+  HintCount(HintCount() - 1);
+  Scene* scene = SceneRoot();
+  ISceneUI* ui = scene ? scene->SceneUI() : nullptr;
+  if (engine::GameObject* hintButton = ui ? ui->HintButton() : nullptr) hintButton->SetActive(HintCount() != 0);
+}
+
+void SceneLogic::CheckMission(Actor* actor) {
+  if (HintKeyEffect* marker = mHintKeyEffect.get(); marker && actor && marker->UserData() == actor->ActorName()) {
+    mHintKeyEffect = nullptr;
+    engine::Destroy(marker->gameObject());
+  }
+  SceneLogicBase::CheckMission(actor);
+}
+
+void SceneLogic::OnPreMissionCompleted(int, Actor*) {
+  Scene* scene = SceneRoot();
+  if (vh::SceneData* data = scene ? scene->SceneData() : nullptr) {
+    data->AddSuccess();
+    data->SetLastFinishTime();
+  }
+}
+
+void SceneLogic::OnPostMissionCompleted() {
+  SceneLogicBase::OnPostMissionCompleted();
+  Scene* scene = SceneRoot();
+  vh::SceneData* data = scene ? scene->SceneData() : nullptr;
+  const vh::SceneInfo* info = scene ? scene->SceneInfo() : nullptr;
+  if (!data || !info) return;
+  if (info->IsMaster()) {
+    ShowCircle2AwardWindow(static_cast<int>(DateTimeUtil::GetTimeStamp() - GameStartTime()),
+                           static_cast<float>(info->BaseAward) / 100.0f);
+    scene->PlayWin();
+  } else if (info->AutoShowUnlockScene == kStayWithMenu) {
+    // Without the menu there is no way on from a finished scene but back.
+    if (!OpenSetupMenu()) SwitchToSceneSelector(false, 0);
+    scene->PlayWin();
+  } else if (data->success == 1) {
+    if (IScenePlayer* player = ScenePlayer())
+      player->AddExpDelay(info->SceneName(), static_cast<std::uint32_t>(mFoundLast * info->ExpAward), ResChangeLocation::GameScene);
+    SwitchToSceneSelector(true, info->AutoShowUnlockScene);
+  } else {
+    SwitchToSceneSelector(false, 0);
+  }
+}
+
+void SceneLogic::OnPostAllCompleted() {
+  SceneLogicBase::OnPostAllCompleted();
+  Scene* scene = SceneRoot();
+  if (!scene) return;
+  engine::Ref<SceneLogic> self(this);
+  const WindowParams params{vh::Action([self] {
+    if (SceneLogic* logic = self.get()) logic->OnAllFoundOutWindowDestroy();
+  })};
+  const bool opened = OpenSceneWindow(kAllFoundOutWindow, params) != nullptr;
+  scene->PlayWin();
+  // Without the notice the result follows at once.
+  if (!opened) OnAllFoundOutWindowDestroy();
+}
+
+void SceneLogic::OnAllFoundOutWindowDestroy() {
+  Scene* scene = SceneRoot();
+  vh::SceneData* data = scene ? scene->SceneData() : nullptr;
+  if (!data) return;
+  const WindowParams params{data->GetFoundKeyCount(), mFoundLast, data->GetMoonLevel(), data};
+  // Without the result window the visit ends as the window would end it.
+  if (!OpenSceneWindow(kMoonAwardWindow, params)) SwitchToSceneSelector(false, 0);
+}
+
+}  // namespace vh
