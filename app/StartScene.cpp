@@ -34,6 +34,7 @@
 #include "scene/hud/HudRegistration.h"
 #include "scene/tips/TipsRegistration.h"
 #include "selection/achievement/AchievementRegistration.h"
+#include "selection/award/AwardRegistration.h"
 #include "selection/ghost/GhostRegistration.h"
 #include "shell/auth/AuthRegistration.h"
 #include "shell/follow/FollowRegistration.h"
@@ -101,6 +102,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterPlayerComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
+  RegisterAwardComponents(registry);
   RegisterHomeComponents(registry);
   RegisterAuthComponents(registry);
   RegisterShellFollowComponents(registry);
