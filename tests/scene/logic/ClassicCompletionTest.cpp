@@ -18,20 +18,23 @@ TEST(ClassicCompletionTest, TheMissionLeadsToTheAwardTheMenuOrTheSelector) {
     SceneInfo::SceneType type;
     int autoShowUnlockScene;
     std::uint32_t successBefore;
+    bool menuMissing;
     std::vector<std::string> windows;
     std::vector<std::string> bookings;
     std::vector<std::string> switches;
   };
   const Case cases[] = {
-      {"first completion: experience of this visit's finds, then the unlock", SceneInfo::SceneType::Normal, 2, 0, {},
+      {"first completion: experience of this visit's finds, then the unlock", SceneInfo::SceneType::Normal, 2, 0, false, {},
        {"exp:test1:10:1"}, {"MainWindow:2:1"}},
-      {"second completion goes straight back", SceneInfo::SceneType::Normal, 2, 1, {}, {}, {"MainWindow:0:0"}},
-      {"-1 opens the pause menu and stays", SceneInfo::SceneType::Normal, -1, 0, {"SetupMenuWindow"}, {}, {}},
-      {"a master scene shows its play-time award", SceneInfo::SceneType::Normal2, 2, 0, {"Circle2AwardWindow"},
+      {"second completion goes straight back", SceneInfo::SceneType::Normal, 2, 1, false, {}, {}, {"MainWindow:0:0"}},
+      {"-1 opens the pause menu and stays", SceneInfo::SceneType::Normal, -1, 0, false, {"SetupMenuWindow"}, {}, {}},
+      {"-1 without the menu's window goes back", SceneInfo::SceneType::Normal, -1, 0, true, {}, {}, {"MainWindow:0:0"}},
+      {"a master scene shows its play-time award", SceneInfo::SceneType::Normal2, 2, 0, false, {"Circle2AwardWindow"},
        {"gold:test1:10:1"}, {}},
   };
   for (const Case& c : cases) {
-    ClassicFixture f;
+    ClassicFixture f(c.menuMissing ? std::vector<std::string>{"Circle2AwardWindow"}
+                                   : std::vector<std::string>{"SetupMenuWindow", "Circle2AwardWindow"});
     f.InstallTable(R"({"Master": {"1": {"Point": 100}}, "Circle2Award": {"1": {"Time": 100000, "Gold": 10, "Master": 2}}})");
     const std::string total = c.type == SceneInfo::SceneType::Normal2 ? "4,4,4,4,4" : "4";
     const std::string mission = c.type == SceneInfo::SceneType::Normal2 ? "2" : "3";

@@ -44,4 +44,15 @@ TEST(ClassicRestoreTest, AVisitRestoresTheFoundFlagsOfTheRecord) {
   }
 }
 
+TEST(ClassicRestoreTest, ARecordThatLostAKeyActorIsWrittenAgainAtTheSceneStart) {
+  ClassicFixture f;
+  vh::SceneData& data = f.Earlier({.mission = "2", .totalStar = "3"});
+  data.keyState["gone"].beFound = true;
+  data.ClearDirty();
+  vh::Scene* scene = f.Build<vh::SceneLogic>({});
+  scene->SceneInitial(f.row, &data);
+  EXPECT_TRUE(data.IsDirty());
+  EXPECT_EQ(data.keyState.count("gone"), 0u);
+}
+
 }  // namespace
