@@ -5,13 +5,27 @@
 #include "shell/auth/AuthManager.h"
 
 namespace vh {
+namespace {
+
+IAuth* CurrentAuth() {
+  AuthManager* manager = AuthManager::GetSingleton();
+  return manager ? manager->Auth() : nullptr;
+}
+
+}  // namespace
 
 void RegisterAuthComponents(engine::Registry& registry) {
-  registry.Register<AuthManager>("AuthManager", {});
-  ServiceProvider<IAuthSteps>::Install([]() -> IAuthSteps* {
-    AuthManager* manager = AuthManager::GetSingleton();
-    return manager ? manager->Auth() : nullptr;
-  });
+  using engine::Field;
+  registry.Register<AuthManager>("AuthManager", {Field("AuthBridge", &AuthManager::AuthBridge),
+                                                 Field("OfflineAccountId", &AuthManager::OfflineAccountId),
+                                                 Field("OfflineSessionKey", &AuthManager::OfflineSessionKey),
+                                                 Field("OfflineDeviceId", &AuthManager::OfflineDeviceId),
+                                                 Field("OfflineRestoreProductId", &AuthManager::OfflineRestoreProductId),
+                                                 Field("SdkProduction", &AuthManager::SdkProduction),
+                                                 Field("SdkGameId", &AuthManager::SdkGameId),
+                                                 Field("SdkGameKey", &AuthManager::SdkGameKey)});
+  ServiceProvider<IAuthSteps>::Install([]() -> IAuthSteps* { return CurrentAuth(); });
+  ServiceProvider<IPlayerDevice>::Install([]() -> IPlayerDevice* { return CurrentAuth(); });
 }
 
 }  // namespace vh
