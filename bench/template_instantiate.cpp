@@ -4,13 +4,32 @@
 // object that grows with the size shows as a rising time per object.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <map>
+#include <new>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/object/World.h"
 #include "platform/reflect/Instantiate.h"
+
+// Heap allocations are counted, as loading pays for each one again when it is freed.
+// The replaced operators pair malloc with free; the compiler cannot see that across them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -78,7 +97,9 @@ const std::string& TemplateText(int objects) {
 
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond); }
 
-void Report(benchmark::State& state, std::size_t objects) {
+void Report(benchmark::State& state, std::size_t objects, long allocations) {
+  state.counters["allocs_per_object"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations()) / static_cast<double>(objects);
   state.counters["objects"] = static_cast<double>(objects);
   state.counters["per_object"] = benchmark::Counter(static_cast<double>(objects),
                                                     benchmark::Counter::kIsIterationInvariantRate |
@@ -88,24 +109,33 @@ void Report(benchmark::State& state, std::size_t objects) {
 
 enum class Timed { Parse, Instantiate, Both };
 
-// The template is parsed once outside the loop unless the parse is timed; instances are
-// destroyed outside the timing.
+// The template is parsed once outside the loop unless the parse is timed. The previous
+// template and the instances are freed outside the timing: tearing down is not loading.
 void TimeTemplate(benchmark::State& state, Timed timed) {
   engine::World world;
   engine::Registry registry;
   Register(registry);
   const std::string& text = TemplateText(static_cast<int>(state.range(0)));
   auto source = engine::Template::Parse("Big", text, registry);
+  const std::size_t objects = source->objectCount();
+  long allocations = 0;
   for (auto _ : state) {
+    if (timed != Timed::Instantiate) {
+      state.PauseTiming();
+      source.reset();
+      state.ResumeTiming();
+    }
+    const long before = gAllocations.load(std::memory_order_relaxed);
     if (timed != Timed::Instantiate) source = engine::Template::Parse("Big", text, registry);
-    if (timed == Timed::Parse) continue;
-    engine::GameObject* root = engine::Instantiate(*source);
+    engine::GameObject* root = timed == Timed::Parse ? nullptr : engine::Instantiate(*source);
+    allocations += gAllocations.load(std::memory_order_relaxed) - before;
     benchmark::DoNotOptimize(root);
+    if (!root) continue;
     state.PauseTiming();
     world.DestroyImmediate(root);
     state.ResumeTiming();
   }
-  Report(state, source->objectCount());
+  Report(state, objects, allocations);
 }
 
 void BM_ParseTemplate(benchmark::State& state) { TimeTemplate(state, Timed::Parse); }

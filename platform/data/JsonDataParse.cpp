@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data/RepeatedKeys.h"
+#include "platform/data/SimdParser.h"
 
 namespace engine {
 
@@ -153,17 +154,6 @@ class JsonDataFastBuilder {
   }
 };
 
-namespace {
-
-simdjson::dom::parser& FastParser() {
-  // Kept per thread: its buffers grow to the largest text read and are used again.
-  static thread_local simdjson::dom::parser parser;
-  static thread_local bool sized = parser.allocate(64 * 1024, JsonData::kMaxDepth) == simdjson::SUCCESS;
-  (void)sized;  // without its buffers the parser refuses every text, which then takes the other way
-  return parser;
-}
-
-}  // namespace
 
 // The SIMD reader accepts a subset of what the event reader accepts (it refuses numbers past
 // the 64-bit range, a byte-order mark and nesting past the limit); everything it refuses goes
@@ -174,8 +164,9 @@ JsonResult<JsonData> JsonData::Parse(std::string_view text) {
 }
 
 std::optional<JsonData> JsonData::ParseBySimdReader(std::string_view text) {
+  SimdParser parser(JsonData::kMaxDepth);
   simdjson::dom::element root;
-  if (FastParser().parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+  if (!parser.Parse(text, root)) return std::nullopt;
   JsonData data;
   JsonDataFastBuilder::Build(root, data);
   return data;

@@ -6,6 +6,7 @@
 
 #include "platform/data/JsonNesting.h"
 #include "platform/data/RepeatedKeys.h"
+#include "platform/data/SimdParser.h"
 
 namespace engine {
 namespace {
@@ -59,19 +60,14 @@ void Build(simdjson::dom::element element, Json& out) {
   }
 }
 
-simdjson::dom::parser& Parser() {
-  // Kept per thread: its buffers grow to the largest text read and are used again.
-  static thread_local simdjson::dom::parser parser;
-  static thread_local bool sized = parser.allocate(64 * 1024, kMaxJsonNesting) == simdjson::SUCCESS;
-  (void)sized;  // without its buffers the parser refuses every text, which then takes the other way
-  return parser;
-}
-
 }  // namespace
 
+void BuildLibraryTree(simdjson::dom::element element, nlohmann::ordered_json& out) { Build(element, out); }
+
 bool JsonFastReader::ParseBySimdReader(std::string_view text, nlohmann::ordered_json& out) {
+  SimdParser parser;
   simdjson::dom::element root;
-  if (Parser().parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return false;
+  if (!parser.Parse(text, root)) return false;
   Build(root, out);
   return true;
 }

@@ -1,14 +1,17 @@
 #include "platform/reflect/Template.h"
 
+#include <deque>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/data/JsonFastReader.h"
+#include "platform/data/SimdParser.h"
 #include "platform/data/JsonNesting.h"
 #include "platform/log/Debug.h"
 #include "platform/reflect/FieldReadContext.h"
+#include "platform/reflect/TemplateSource.h"
 
 namespace engine {
 namespace {
@@ -36,10 +39,14 @@ std::string TooDeepLine(const std::string& name) {
 
 class TemplateLoader {
  public:
-  explicit TemplateLoader(Template& target)
-      : mTemplate(target), mLabel("Template '" + target.mName + "'"), mContext(*target.mRegistry, nullptr) {}
+  TemplateLoader(Template& target, std::deque<Json>* values)
+      : mTemplate(target),
+        mValues(values),
+        mLabel("Template '" + target.mName + "'"),
+        mContext(*target.mRegistry, nullptr) {}
 
-  void Load(const Json& root) {
+  template <class Source>
+  void Load(const Source& root) {
     ReadNode(root, mTemplate.mRoot, mTemplate.mName, "", 0);
     // References are checked once every object is known.
     mTemplate.mPaths.Build(mTemplate.mRoot);
@@ -53,81 +60,95 @@ class TemplateLoader {
     return false;
   }
 
-  template <class V>
-  void ReadVector(const Json& object, const char* key, V& out, const std::string& path, std::size_t minCount,
+  template <class V, class Source>
+  void ReadVector(const Source& object, const char* key, V& out, const std::string& path, std::size_t minCount,
                   std::size_t maxCount) {
-    auto it = object.find(key);
-    if (it == object.end()) return;
-    if (!it->is_array() || it->size() < minCount || it->size() > maxCount) {
+    auto found = object.Find(key);
+    if (!found) return;
+    const std::size_t count = found->IsArray() ? found->Size() : 0;
+    if (!found->IsArray() || count < minCount || count > maxCount) {
       Fail(path, std::string("'") + key + "' is not an array of " + std::to_string(minCount) + " numbers");
       return;
     }
     float v[4] = {};
-    for (std::size_t i = 0; i < it->size(); ++i) {
-      if (!(*it)[i].is_number()) {
-        Fail(path, std::string("'") + key + "' holds a value that is not a number");
-        return;
-      }
-      v[i] = (*it)[i].get<float>();
+    bool numbers = true;
+    std::size_t i = 0;
+    found->EachElement([&](const Source& element) {
+      if (!numbers) return;
+      if (!element.IsNumber()) numbers = false;
+      else v[i++] = element.Float();
+    });
+    if (!numbers) {
+      Fail(path, std::string("'") + key + "' holds a value that is not a number");
+      return;
     }
     if constexpr (std::is_same_v<V, Vector2>) out = {v[0], v[1]};
     else out = {v[0], v[1], v[2]};
   }
 
-  void ReadTransform(const Json& node, TemplateNode& out) {
-    if (auto it = node.find("transform"); it != node.end()) {
-      if (!it->is_object()) {
+  template <class Source>
+  void ReadRotation(const Source& rotation, TemplateNode& out) {
+    float v[4] = {};
+    std::size_t count = 0;
+    bool numbers = rotation.IsArray() && (rotation.Size() == 3 || rotation.Size() == 4);
+    if (numbers)
+      rotation.EachElement([&](const Source& element) {
+        numbers = numbers && element.IsNumber();
+        if (numbers) v[count++] = element.Float();
+      });
+    if (!numbers) Fail(out.path, "'localRotation' is not a quaternion [x, y, z, w] or Euler angles [x, y, z]");
+    else if (count == 4) out.localRotation = {v[0], v[1], v[2], v[3]};
+    else out.localRotation = Quaternion::Euler(v[0], v[1], v[2]);
+  }
+
+  template <class Source>
+  void ReadTransform(const Source& node, TemplateNode& out) {
+    if (auto transform = node.Find("transform")) {
+      if (!transform->IsObject()) {
         Fail(out.path, "'transform' is not an object");
       } else {
-        ReadVector(*it, "localPosition", out.localPosition, out.path, 2, 3);
-        ReadVector(*it, "localScale", out.localScale, out.path, 2, 3);
-        if (auto r = it->find("localRotation"); r != it->end()) {
-          bool numbers = r->is_array() && (r->size() == 3 || r->size() == 4);
-          if (numbers)
-            for (const auto& v : *r) numbers = numbers && v.is_number();
-          if (!numbers) Fail(out.path, "'localRotation' is not a quaternion [x, y, z, w] or Euler angles [x, y, z]");
-          else if (r->size() == 4)
-            out.localRotation = {(*r)[0].get<float>(), (*r)[1].get<float>(), (*r)[2].get<float>(), (*r)[3].get<float>()};
-          else out.localRotation = Quaternion::Euler((*r)[0].get<float>(), (*r)[1].get<float>(), (*r)[2].get<float>());
-        }
+        ReadVector(*transform, "localPosition", out.localPosition, out.path, 2, 3);
+        ReadVector(*transform, "localScale", out.localScale, out.path, 2, 3);
+        if (auto rotation = transform->Find("localRotation")) ReadRotation(*rotation, out);
       }
     }
-    if (auto it = node.find("rect"); it != node.end()) {
-      if (!it->is_object()) {
+    if (auto rect = node.Find("rect")) {
+      if (!rect->IsObject()) {
         Fail(out.path, "'rect' is not an object");
         return;
       }
       out.rect = true;
-      ReadVector(*it, "anchorMin", out.anchorMin, out.path, 2, 2);
-      ReadVector(*it, "anchorMax", out.anchorMax, out.path, 2, 2);
-      ReadVector(*it, "pivot", out.pivot, out.path, 2, 2);
-      ReadVector(*it, "anchoredPosition", out.anchoredPosition, out.path, 2, 2);
-      ReadVector(*it, "sizeDelta", out.sizeDelta, out.path, 2, 2);
+      ReadVector(*rect, "anchorMin", out.anchorMin, out.path, 2, 2);
+      ReadVector(*rect, "anchorMax", out.anchorMax, out.path, 2, 2);
+      ReadVector(*rect, "pivot", out.pivot, out.path, 2, 2);
+      ReadVector(*rect, "anchoredPosition", out.anchoredPosition, out.path, 2, 2);
+      ReadVector(*rect, "sizeDelta", out.sizeDelta, out.path, 2, 2);
     }
   }
 
   // Names, flags, transforms and children first; components need the whole tree for references.
-  void ReadNode(const Json& node, TemplateNode& out, const std::string& defaultName, const std::string& parentPath,
+  template <class Source>
+  void ReadNode(const Source& node, TemplateNode& out, const std::string& defaultName, const std::string& parentPath,
                 int depth) {
     ++mTemplate.mObjectCount;
     out.name = defaultName;
-    if (!node.is_object()) {
+    if (!node.IsObject()) {
       Fail(parentPath.empty() ? defaultName : parentPath + "/?", "an object of the template is not a JSON object");
       return;
     }
-    if (auto it = node.find("name"); it != node.end()) {
-      if (it->is_string()) out.name = it->get<std::string>();
+    if (auto name = node.Find("name")) {
+      if (name->IsString()) out.name = name->Text();
       else Fail(parentPath, "'name' is not a text");
     }
     out.path = parentPath.empty() ? out.name : parentPath + "/" + out.name;
-    if (auto it = node.find("active"); it != node.end()) {
-      if (it->is_boolean()) out.active = it->get<bool>();
+    if (auto active = node.Find("active")) {
+      if (active->IsBool()) out.active = active->Bool();
       else Fail(out.path, "'active' is not true or false");
     }
     ReadTransform(node, out);
-    auto children = node.find("children");
-    if (children == node.end()) return;
-    if (!children->is_array()) {
+    auto children = node.Find("children");
+    if (!children) return;
+    if (!children->IsArray()) {
       Fail(out.path, "'children' is not an array");
       return;
     }
@@ -135,79 +156,99 @@ class TemplateLoader {
       Fail(out.path, "objects nested too deep; children left out");
       return;
     }
-    out.children.resize(children->size());
-    for (std::size_t i = 0; i < children->size(); ++i)
-      ReadNode((*children)[i], out.children[i], "GameObject", out.path, depth + 1);
+    out.children.resize(children->Size());
+    std::size_t i = 0;
+    children->EachElement(
+        [&](const Source& child) { ReadNode(child, out.children[i++], "GameObject", out.path, depth + 1); });
   }
 
-  void ReadComponents(const Json& node, TemplateNode& out, int depth) {
-    if (!node.is_object()) return;
-    if (auto list = node.find("components"); list != node.end()) {
-      if (!list->is_array()) Fail(out.path, "'components' is not an array");
-      else
-        for (const auto& entry : *list) ReadComponent(entry, out);
+  template <class Source>
+  void ReadComponents(const Source& node, TemplateNode& out, int depth) {
+    if (!node.IsObject()) return;
+    if (auto list = node.Find("components")) {
+      if (!list->IsArray()) Fail(out.path, "'components' is not an array");
+      else list->EachElement([&](const Source& entry) { ReadComponent(entry, out); });
     }
-    auto children = node.find("children");
-    if (children == node.end() || !children->is_array() || depth >= kMaxDepth) return;
-    for (std::size_t i = 0; i < out.children.size(); ++i) ReadComponents((*children)[i], out.children[i], depth + 1);
+    auto children = node.Find("children");
+    if (!children || !children->IsArray() || depth >= kMaxDepth) return;
+    std::size_t i = 0;
+    children->EachElement([&](const Source& child) { ReadComponents(child, out.children[i++], depth + 1); });
   }
 
-  void ReadComponent(const Json& entry, TemplateNode& out) {
-    if (!entry.is_object()) {
+  template <class Source>
+  void ReadComponent(const Source& entry, TemplateNode& out) {
+    if (!entry.IsObject()) {
       Fail(out.path, "a component entry is not an object; skipped");
       return;
     }
-    auto typeName = entry.find("type");
-    if (typeName == entry.end() || !typeName->is_string()) {
+    auto typeName = entry.Find("type");
+    if (!typeName || !typeName->IsString()) {
       Fail(out.path, "a component has no \"type\"; skipped");
       return;
     }
-    const std::string& name = typeName->get_ref<const std::string&>();
+    const std::string_view name = typeName->Text();
     const ComponentType* type = mTemplate.mRegistry->FindComponent(name);
     if (!type) {
-      Fail(out.path, "unknown component type '" + name + "'; skipped");
+      Fail(out.path, "unknown component type '" + std::string(name) + "'; skipped");
       return;
     }
     TemplateComponent component;
     component.type = type;
-    if (auto it = entry.find("enabled"); it != entry.end()) {
-      if (it->is_boolean()) component.enabled = it->get<bool>();
-      else Fail(out.path, "component '" + name + "': 'enabled' is not true or false");
+    if (auto enabled = entry.Find("enabled")) {
+      if (enabled->IsBool()) component.enabled = enabled->Bool();
+      else Fail(out.path, "component '" + std::string(name) + "': 'enabled' is not true or false");
     }
-    if (auto fields = entry.find("fields"); fields != entry.end()) {
-      if (!fields->is_object()) {
-        Fail(out.path, "component '" + name + "': 'fields' is not an object");
+    if (auto fields = entry.Find("fields")) {
+      if (!fields->IsObject()) {
+        Fail(out.path, "component '" + std::string(name) + "': 'fields' is not an object");
       } else {
         // Each value is tried on a scratch component, so bad ones are reported once, here.
         auto scratch = type->create();
         void* owner = type->fieldOwner(scratch.get());
         mContext.SetLocation(mLabel, out.path, name);
-        for (auto it = fields->begin(); it != fields->end(); ++it) {
-          FieldScope scope(mContext, it.key());
-          const FieldInfo* field = type->FindField(it.key());
+        fields->EachMember([&](std::string_view key, const Source& value) {
+          FieldScope scope(mContext, key);
+          const FieldInfo* field = type->FindField(key);
           if (!field) {
             mContext.Fail("unknown field; skipped");
-            continue;
+            return;
           }
           // A bad value is logged by its reader and the field keeps its default.
-          if (field->read(owner, it.value(), mContext)) component.fields.emplace_back(field, &it.value());
-        }
+          const Json& held = value.Hold(mValues);
+          if (field->read(owner, held, mContext)) component.fields.emplace_back(field, &held);
+        });
       }
     }
     out.components.push_back(std::move(component));
   }
 
   Template& mTemplate;
+  std::deque<Json>* mValues;  // field values built from a flat document
   std::string mLabel;
   FieldReadContext mContext;
 };
 
-Template::Template(std::string name, std::shared_ptr<const Json> document, const Registry& registry)
-    : mName(std::move(name)), mDocument(std::move(document)), mRegistry(&registry) {}
+Template::Template(std::string name, std::shared_ptr<const void> values, const Registry& registry)
+    : mName(std::move(name)), mValues(std::move(values)), mRegistry(&registry) {}
 
 Template::~Template() = default;
 
 std::shared_ptr<const Template> Template::Parse(std::string name, std::string_view jsonText, const Registry& registry) {
+  {
+    SimdParser parser;
+    simdjson::dom::element root;
+    if (parser.Parse(jsonText, root)) {
+      if (!root.is_object()) {
+        Debug::LogError("Template '" + name + "': not a JSON object");
+        return nullptr;
+      }
+      auto values = std::make_shared<std::deque<Json>>();
+      std::shared_ptr<Template> result(new Template(std::move(name), values, registry));
+      TemplateLoader(*result, values.get()).Load(SimdSource(root));
+      return result;
+    }
+  }
+  // What the SIMD reader refuses goes the library's way, with the result or error it always had.
   bool tooDeep = false;
   auto document = std::make_shared<Json>(JsonFastReader::Parse(jsonText, &tooDeep));
   if (tooDeep) {
@@ -236,7 +277,7 @@ std::shared_ptr<const Template> Template::FromJson(std::string name, const Json&
 std::shared_ptr<const Template> Template::Load(std::string name, std::shared_ptr<const Json> document,
                                                const Registry& registry) {
   std::shared_ptr<Template> result(new Template(std::move(name), document, registry));
-  TemplateLoader(*result).Load(*document);
+  TemplateLoader(*result, nullptr).Load(TreeSource(*document));
   return result;
 }
 

@@ -41,12 +41,13 @@ class Template {
   ~Template();
 
  private:
-  Template(std::string name, std::shared_ptr<const nlohmann::ordered_json> document, const Registry& registry);
+  Template(std::string name, std::shared_ptr<const void> values, const Registry& registry);
   static std::shared_ptr<const Template> Load(std::string name, std::shared_ptr<const nlohmann::ordered_json> document,
                                               const Registry& registry);
 
   std::string mName;
-  std::shared_ptr<const nlohmann::ordered_json> mDocument;  // field values point into it
+  // What the field values point into: the whole tree read, or the values alone.
+  std::shared_ptr<const void> mValues;
   const Registry* mRegistry;
   TemplateNode mRoot;
   TemplatePaths mPaths;
