@@ -1,6 +1,7 @@
 #include "platform/reflect/Template.h"
 
 #include <deque>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -47,14 +48,38 @@ class TemplateLoader {
 
   template <class Source>
   void Load(const Source& root) {
-    ReadNode(root, mTemplate.mRoot, mTemplate.mName, "", 0);
+    // Counted first, so the nodes never move and each one's children can lie side by side.
+    mTemplate.mNodes.reserve(CountNodes(root, 0));
+    mTemplate.mNodes.emplace_back();
+    ReadNode(root, mTemplate.mNodes.front(), mTemplate.mName, "", 0);
     // References are checked once every object is known.
-    mTemplate.mPaths.Build(mTemplate.mRoot);
+    mTemplate.mPaths.Build(mTemplate.root());
     mContext.SetPathCheck([this](std::string_view path) { return mTemplate.mPaths.Find(path).has_value(); });
-    ReadComponents(root, mTemplate.mRoot, 0);
+    ReadComponents(root, mTemplate.mNodes.front(), 0);
+    // The component and field arrays are complete: the views into them can be made.
+    for (std::size_t i = 0; i < mTemplate.mComponents.size(); ++i)
+      mTemplate.mComponents[i].fields = View(mTemplate.mFields, mFieldRanges[i]);
+    for (const auto& [node, range] : mComponentRanges) node->components = View(mTemplate.mComponents, range);
   }
 
  private:
+  using Range = std::pair<std::size_t, std::size_t>;  // first, count
+
+  template <class T>
+  static std::span<const T> View(const std::vector<T>& all, Range range) {
+    return {all.data() + range.first, range.second};
+  }
+
+  // As many nodes as ReadNode makes: every element of a "children" array, down to kMaxDepth.
+  template <class Source>
+  static std::size_t CountNodes(const Source& node, int depth) {
+    std::size_t count = 1;
+    if (!node.IsObject() || depth >= kMaxDepth) return count;
+    if (auto children = node.Find("children"); children && children->IsArray())
+      children->EachElement([&](const Source& child) { count += CountNodes(child, depth + 1); });
+    return count;
+  }
+
   bool Fail(const std::string& path, std::string_view message) {
     Debug::LogError(mLabel + ", object '" + path + "': " + std::string(message));
     return false;
@@ -134,6 +159,7 @@ class TemplateLoader {
     out.name = defaultName;
     if (!node.IsObject()) {
       Fail(parentPath.empty() ? defaultName : parentPath + "/?", "an object of the template is not a JSON object");
+      out.path = parentPath.empty() ? out.name : parentPath + "/" + out.name;  // still found by its path
       return;
     }
     if (auto name = node.Find("name")) {
@@ -156,23 +182,32 @@ class TemplateLoader {
       Fail(out.path, "objects nested too deep; children left out");
       return;
     }
-    out.children.resize(children->Size());
-    std::size_t i = 0;
-    children->EachElement(
-        [&](const Source& child) { ReadNode(child, out.children[i++], "GameObject", out.path, depth + 1); });
+    std::vector<TemplateNode>& nodes = mTemplate.mNodes;
+    const std::size_t first = nodes.size();
+    nodes.resize(first + children->Size());  // within the counted capacity: nothing moves
+    out.children = View(nodes, {first, nodes.size() - first});
+    std::size_t i = first;
+    children->EachElement([&](const Source& child) { ReadNode(child, nodes[i++], "GameObject", out.path, depth + 1); });
   }
 
   template <class Source>
   void ReadComponents(const Source& node, TemplateNode& out, int depth) {
     if (!node.IsObject()) return;
     if (auto list = node.Find("components")) {
-      if (!list->IsArray()) Fail(out.path, "'components' is not an array");
-      else list->EachElement([&](const Source& entry) { ReadComponent(entry, out); });
+      if (!list->IsArray()) {
+        Fail(out.path, "'components' is not an array");
+      } else {
+        const std::size_t first = mTemplate.mComponents.size();
+        list->EachElement([&](const Source& entry) { ReadComponent(entry, out); });
+        mComponentRanges.emplace_back(&out, Range{first, mTemplate.mComponents.size() - first});
+      }
     }
     auto children = node.Find("children");
     if (!children || !children->IsArray() || depth >= kMaxDepth) return;
     std::size_t i = 0;
-    children->EachElement([&](const Source& child) { ReadComponents(child, out.children[i++], depth + 1); });
+    std::vector<TemplateNode>& nodes = mTemplate.mNodes;
+    const std::size_t first = static_cast<std::size_t>(out.children.data() - nodes.data());
+    children->EachElement([&](const Source& child) { ReadComponents(child, nodes[first + i++], depth + 1); });
   }
 
   template <class Source>
@@ -194,6 +229,7 @@ class TemplateLoader {
     }
     TemplateComponent component;
     component.type = type;
+    const std::size_t firstField = mTemplate.mFields.size();
     if (auto enabled = entry.Find("enabled")) {
       if (enabled->IsBool()) component.enabled = enabled->Bool();
       else Fail(out.path, "component '" + std::string(name) + "': 'enabled' is not true or false");
@@ -215,15 +251,18 @@ class TemplateLoader {
           }
           // A bad value is logged by its reader and the field keeps its default.
           const Json& held = value.Hold(mValues);
-          if (field->read(owner, held, mContext)) component.fields.emplace_back(field, &held);
+          if (field->read(owner, held, mContext)) mTemplate.mFields.emplace_back(field, &held);
         });
       }
     }
-    out.components.push_back(std::move(component));
+    mTemplate.mComponents.push_back(component);
+    mFieldRanges.emplace_back(firstField, mTemplate.mFields.size() - firstField);
   }
 
   Template& mTemplate;
   std::deque<Json>* mValues;  // field values built from a flat document
+  std::vector<std::pair<TemplateNode*, Range>> mComponentRanges;
+  std::vector<Range> mFieldRanges;  // of each component, in order
   std::string mLabel;
   FieldReadContext mContext;
 };

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -30,7 +31,7 @@ class Template {
                                                   const Registry& registry = Registry::Default());
 
   const std::string& name() const { return mName; }
-  const TemplateNode& root() const { return mRoot; }
+  const TemplateNode& root() const { return mNodes.front(); }
   const Registry& registry() const { return *mRegistry; }
   std::size_t objectCount() const { return mObjectCount; }
   // Where references by path find their objects.
@@ -49,7 +50,10 @@ class Template {
   // What the field values point into: the whole tree read, or the values alone.
   std::shared_ptr<const void> mValues;
   const Registry* mRegistry;
-  TemplateNode mRoot;
+  // Each node's children lie side by side; the root is the first node.
+  std::vector<TemplateNode> mNodes;
+  std::vector<TemplateComponent> mComponents;
+  std::vector<TemplateField> mFields;
   TemplatePaths mPaths;
   std::size_t mObjectCount = 0;
 

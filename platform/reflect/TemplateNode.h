@@ -1,8 +1,8 @@
 #pragma once
 // One object of a loaded template: checked values, ready to be built into a live object.
+#include <span>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -15,11 +15,15 @@ namespace engine {
 struct ComponentType;
 struct FieldInfo;
 
+using TemplateField = std::pair<const FieldInfo*, const nlohmann::ordered_json*>;
+
+// The lists below are views into the template's own arrays, one of each kind per template, so
+// a loaded template is a few blocks rather than a few allocations per object.
 struct TemplateComponent {
   const ComponentType* type = nullptr;
   bool enabled = true;
   // Fields that passed the load checks, with their values in the template's document.
-  std::vector<std::pair<const FieldInfo*, const nlohmann::ordered_json*>> fields;
+  std::span<const TemplateField> fields;
 };
 
 struct TemplateNode {
@@ -35,8 +39,8 @@ struct TemplateNode {
   Vector2 pivot{0.5f, 0.5f};
   Vector2 anchoredPosition;
   Vector2 sizeDelta{100.0f, 100.0f};
-  std::vector<TemplateComponent> components;
-  std::vector<TemplateNode> children;
+  std::span<const TemplateComponent> components;
+  std::span<const TemplateNode> children;
 };
 
 }  // namespace engine

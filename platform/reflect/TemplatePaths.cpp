@@ -1,29 +1,58 @@
 #include "platform/reflect/TemplatePaths.h"
 
+#include <bit>
+#include <functional>
+#include <string>
+
 #include "platform/reflect/TemplateNode.h"
 
 namespace engine {
 
-void TemplatePaths::Build(const TemplateNode& root) {
-  mNumbers.clear();
-  std::size_t number = 0;
-  Add(root, "", true, number);
+std::size_t TemplatePaths::Count(const TemplateNode& node) const {
+  std::size_t count = 1;
+  for (const TemplateNode& child : node.children) count += Count(child);
+  return count;
 }
 
+void TemplatePaths::Build(const TemplateNode& root) {
+  mSlots.assign(std::bit_ceil(2 * Count(root)), Slot{});
+  std::size_t number = 0;
+  Add(root, root.path.size(), true, number);
+}
+
+// A node's key is its path without the root's name: "" for the root, "A/B" below it.
 // Children deeper than the loader reads are not in the tree, so the recursion is bounded.
-void TemplatePaths::Add(const TemplateNode& node, const std::string& key, bool reachable, std::size_t& number) {
+void TemplatePaths::Add(const TemplateNode& node, std::size_t rootLength, bool reachable, std::size_t& number) {
+  const std::string_view path = node.path;
+  // Below a root without a name, paths have no prefix at all.
+  const std::string_view key = rootLength == 0           ? path
+                               : path.size() > rootLength ? path.substr(rootLength + 1)
+                                                          : std::string_view();
   // A second child of the same name, or one whose name no path can spell, is never found,
   // and neither is anything below it.
-  if (reachable) reachable = mNumbers.emplace(key, number).second;
+  if (reachable) reachable = Insert(key, number);
   ++number;
   for (const TemplateNode& child : node.children) {
     const std::string_view name = child.name;
     const bool spellable = !name.empty() && name != "." && name.find('/') == std::string_view::npos;
-    Add(child, key.empty() ? child.name : key + "/" + child.name, reachable && spellable, number);
+    Add(child, rootLength, reachable && spellable, number);
+  }
+}
+
+bool TemplatePaths::Insert(std::string_view key, std::size_t number) {
+  const std::size_t mask = mSlots.size() - 1;
+  for (std::size_t i = std::hash<std::string_view>()(key) & mask;; i = (i + 1) & mask) {
+    Slot& slot = mSlots[i];
+    if (!slot.used) {
+      slot = {key, number, true};
+      return true;
+    }
+    if (slot.key == key) return false;
   }
 }
 
 std::optional<std::size_t> TemplatePaths::Find(std::string_view path) const {
+  if (mSlots.empty()) return std::nullopt;
   std::string key;
   while (!path.empty()) {
     const std::size_t slash = path.find('/');
@@ -33,9 +62,10 @@ std::optional<std::size_t> TemplatePaths::Find(std::string_view path) const {
     if (!key.empty()) key += '/';
     key += part;
   }
-  auto found = mNumbers.find(std::string_view(key));
-  if (found == mNumbers.end()) return std::nullopt;
-  return found->second;
+  const std::size_t mask = mSlots.size() - 1;
+  for (std::size_t i = std::hash<std::string_view>()(key) & mask; mSlots[i].used; i = (i + 1) & mask)
+    if (mSlots[i].key == key) return mSlots[i].number;
+  return std::nullopt;
 }
 
 }  // namespace engine

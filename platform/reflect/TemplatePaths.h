@@ -4,9 +4,8 @@
 // template, so resolving a reference costs one lookup instead of a scan per level.
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -14,20 +13,26 @@ struct TemplateNode;
 
 class TemplatePaths {
  public:
-  // Numbers every node in depth-first order, the order Instantiate builds them in.
+  // Numbers every node in depth-first order, the order Instantiate builds them in. The paths
+  // are read from the nodes, which must stay where they are while this is used.
   void Build(const TemplateNode& root);
   // The depth-first number of the object at the path; empty and "." parts are skipped.
   std::optional<std::size_t> Find(std::string_view path) const;
 
  private:
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  struct Slot {
+    std::string_view key;
+    std::size_t number = 0;
+    bool used = false;
   };
 
-  void Add(const TemplateNode& node, const std::string& key, bool reachable, std::size_t& number);
+  void Add(const TemplateNode& node, std::size_t rootLength, bool reachable, std::size_t& number);
+  // False when the key is already there: the first object of a path keeps it.
+  bool Insert(std::string_view key, std::size_t number);
+  std::size_t Count(const TemplateNode& node) const;
 
-  std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> mNumbers;
+  // Open addressing with linear probing, at most half full: one block for all paths.
+  std::vector<Slot> mSlots;
 };
 
 }  // namespace engine

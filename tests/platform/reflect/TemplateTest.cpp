@@ -317,6 +317,13 @@ TEST_F(TemplateTest, ReferencePathsFindTheFirstChildOfEachNameAtEveryLevel) {
     engine::DestroyImmediate(root);
   }
   vhtest::LogCapture log;
+  // Under a root without a name; a child that is not an object is still an object of that path.
+  auto unnamed = engine::Template::Parse("Unnamed", R"({"name": "", "children": [
+      {"name": "A", "children": [{"name": "B"}, 7]}]})", registry);
+  ASSERT_NE(unnamed, nullptr);
+  EXPECT_EQ(unnamed->paths().Find("A/B"), std::optional<std::size_t>(2));
+  EXPECT_EQ(unnamed->paths().Find("/A/GameObject"), std::optional<std::size_t>(3));
+  EXPECT_EQ(unnamed->paths().Find("B"), std::nullopt);
   auto refs = engine::Template::Parse("Refs", R"({"components": [{"type": "Door", "fields": {"Target": "A/B"}}],
       "children": [{"name": "A"}, {"name": "A", "children": [{"name": "B"}]}]})", registry);
   EXPECT_NE(refs, nullptr);
