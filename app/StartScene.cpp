@@ -23,6 +23,8 @@
 #include "platform/reflect/Template.h"
 #include "platform/ui/UiRegistration.h"
 #include "player/data/PlayerRegistration.h"
+#include "player/myself/MyselfRegistration.h"
+#include "player/windows/PlayerWindowsRegistration.h"
 #include "scene/actor/ActorRegistration.h"
 #include "scene/bubble/BubbleRegistration.h"
 #include "scene/interlude/InterludeRegistration.h"
@@ -100,6 +102,8 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterSceneEffectsComponents(registry);
   RegisterSceneLogicComponents(registry);
   RegisterPlayerComponents(registry);
+  RegisterMyselfComponents(registry);
+  RegisterPlayerWindowsComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
   RegisterAwardComponents(registry);

@@ -10,6 +10,8 @@ class ISwitchPlayer {
   // The last scene played; none while no player data is loaded.
   virtual std::optional<int> LastSceneId() = 0;
   virtual void SetOnline(bool online) = 0;
+  // The log-out leaves the account: its record saved to its own file, then dropped.
+  virtual void Logout() {}
 };
 
 }  // namespace vh

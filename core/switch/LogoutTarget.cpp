@@ -32,7 +32,10 @@ engine::Task LogoutTarget::LogoutTask(std::shared_ptr<bool> finished) {
   // A failed log-out goes on as if it had succeeded.
   if (auth && auth->IsLogoutSuccessed()) engine::Debug::Log(kLogoutSuccessLog);
   else engine::Debug::LogError(kLogoutErrorLog);
-  if (ISwitchPlayer* player = ServiceProvider<ISwitchPlayer>::Get()) player->SetOnline(false);
+  if (ISwitchPlayer* player = ServiceProvider<ISwitchPlayer>::Get()) {
+    player->SetOnline(false);
+    player->Logout();
+  }
   *finished = true;
   engine::PlayerPrefs::DeleteKey(kLoginTypeKey);
 }

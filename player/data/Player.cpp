@@ -1,16 +1,15 @@
 #include "player/data/Player.h"
 
-#include <system_error>
-
 #include <charconv>
 
 #include "core/config/GameSetting.h"
 #include "core/events/GameFollow.h"
 #include "core/startup/GlobalObjects.h"
-#include "core/storage/StringEncryptFile.h"
 #include "platform/device/Application.h"
 #include "platform/log/Debug.h"
 #include "player/data/ILevelAward.h"
+#include "player/data/PlayerFileName.h"
+#include "player/data/PlayerSaveFile.h"
 #include "player/data/PlayerDataText.h"
 #include "player/data/PlayerLevelTable.h"
 #include "player/data/PlayerText.h"
@@ -37,15 +36,28 @@ Player::~Player() = default;
 void Player::Initial(const std::string& userId) { Initial(userId, GlobalObjects::GetPlayerFilePassword(userId)); }
 
 void Player::Initial(const std::string& userId, const std::string& password) {
+  if (mPlayerData || mAchievementData || mDataRoot) LeaveAccount();
   UserId = userId;
   HasLevelUp = false;
   mDataFilename = BuildDataFilename(userId);
-  mDataFile = std::make_unique<StringEncryptFile>(password);
+  mSaveFile.reset();
+  if (mDataFilename.empty()) engine::Debug::LogError("The player id is empty: the player has no save file.");
+  else mSaveFile = std::make_unique<PlayerSaveFile>(mDataFilename, password);
   engine::Debug::Log("player " + userId + " initial.");
 }
 
 std::filesystem::path Player::BuildDataFilename(const std::string& userId) {
-  return std::filesystem::path(engine::Application::persistentDataPath() + "/" + userId + ".dat");
+  std::optional<std::string> stem = PlayerFileStem(userId);
+  if (!stem) return {};
+  return std::filesystem::path(engine::Application::persistentDataPath() + "/" + *stem + ".dat");
+}
+
+void Player::LeaveAccount() { DropData(); }
+
+void Player::DropData() {
+  mDataRoot.reset();
+  mAchievementData.reset();
+  mPlayerData.reset();
 }
 
 void Player::SetPlayerData(std::unique_ptr<vh::PlayerData> data) {
@@ -64,28 +76,61 @@ PlayerDataRootCollections* Player::DataRoot() {
   return mDataRoot.get();
 }
 
-PlayerLoadResult Player::LoadPlayerData() {
-  if (!mDataFile) return Failed(PlayerLoadResult::Missing, "(no player file is open)");
-  std::error_code ignored;
-  if (!std::filesystem::exists(mDataFilename, ignored)) return Failed(PlayerLoadResult::Missing, {});
-  std::optional<std::string> text = mDataFile->Load(mDataFilename);
-  if (!text) return Failed(PlayerLoadResult::Undecipherable, {});
-
-  engine::JsonResult<PlayerDataRootCollections> root = PlayerDataRootCollections::FromJson(*text);
-  if (!root.Ok()) return Failed(PlayerLoadResult::Unreadable, root.error);
-  if (!root.value->PlayerData || !root.value->AchievementData)
-    return Failed(PlayerLoadResult::Unreadable, "(the save root lacks a text)");
-  engine::JsonResult<vh::PlayerData> record = ReadPlayerData(*root.value->PlayerData);
-  if (!record.Ok()) return Failed(PlayerLoadResult::Unreadable, record.error);
-  engine::JsonResult<engine::JsonData> achievements = engine::JsonData::Parse(*root.value->AchievementData);
-  if (!achievements.Ok()) return Failed(PlayerLoadResult::Unreadable, achievements.error);
-
+bool Player::UseDataRoot(PlayerDataRootCollections&& root, std::string& why) {
+  if (!root.PlayerData || !root.AchievementData) {
+    why = "(the save root lacks a text)";
+    return false;
+  }
+  engine::JsonResult<vh::PlayerData> record = ReadPlayerData(*root.PlayerData);
+  if (!record.Ok()) {
+    why = record.error;
+    return false;
+  }
+  engine::JsonResult<engine::JsonData> achievements = engine::JsonData::Parse(*root.AchievementData);
+  if (!achievements.Ok()) {
+    why = achievements.error;
+    return false;
+  }
   mPlayerData = std::make_unique<vh::PlayerData>(std::move(*record.value));
   mAchievementData = std::make_unique<engine::JsonData>(std::move(*achievements.value));
-  mDataRoot = std::make_unique<PlayerDataRootCollections>(std::move(*root.value));
+  mDataRoot = std::make_unique<PlayerDataRootCollections>(std::move(root));
   mDataRoot->Initial(mPlayerData.get(), mAchievementData.get());
+  return true;
+}
+
+PlayerLoadResult Player::LoadPlayerData() {
+  if (!mSaveFile) return Failed(PlayerLoadResult::Missing, "(no player file is open)");
+  PlayerSaveFile::ReadResult read = mSaveFile->Read([this](std::string&& text, std::string& why) {
+    engine::JsonResult<PlayerDataRootCollections> root = PlayerDataRootCollections::FromJson(text);
+    if (!root.Ok()) {
+      why = root.error;
+      return false;
+    }
+    return UseDataRoot(std::move(*root.value), why);
+  });
+  switch (read.outcome) {
+    case PlayerSaveFile::Outcome::Missing: return Failed(PlayerLoadResult::Missing, {});
+    case PlayerSaveFile::Outcome::Undecipherable: return Failed(PlayerLoadResult::Undecipherable, {});
+    case PlayerSaveFile::Outcome::Unreadable: return Failed(PlayerLoadResult::Unreadable, {});
+    case PlayerSaveFile::Outcome::Read: break;
+  }
+  if (read.from != mDataFilename) engine::Debug::LogWarning("The player save was read from its backup " + read.from.string());
   engine::Debug::Log(playertext::kLoadSuccess);
   return PlayerLoadResult::Loaded;
+}
+
+void Player::NewPlayerData() {
+  mPlayerData = std::make_unique<vh::PlayerData>();
+  mAchievementData = std::make_unique<engine::JsonData>(engine::JsonData::NewObject());
+  mDataRoot = std::make_unique<PlayerDataRootCollections>(mPlayerData.get(), mAchievementData.get());
+  if (const GameSetting* setting = GameSetting::GetSingleton()) {
+    mPlayerData->InitStamina(static_cast<float>(setting->StaminaMax()));
+    mPlayerData->InitAdTicket(setting->DefaultAdTicketCount());
+  } else {
+    engine::Debug::LogError("No game settings for the new player's stamina and advert tickets.");
+  }
+  mPlayerData->InitialPlayerData();
+  engine::Debug::Log(playertext::kNewPlayerData);
 }
 
 std::string Player::SaveText() {
@@ -94,11 +139,19 @@ std::string Player::SaveText() {
 }
 
 bool Player::WritePlayerData() {
-  if (!mDataFile || !DataRoot()) {
+  if (!DataRoot()) {
     engine::Debug::LogError("The player data cannot be written before it is loaded.");
     return false;
   }
-  return mDataFile->Save(mDataFilename, SaveText());
+  return WriteSaveText(SaveText());
+}
+
+bool Player::WriteSaveText(std::string_view text) {
+  if (!mSaveFile) {
+    engine::Debug::LogError("The player has no save file: nothing is written.");
+    return false;
+  }
+  return mSaveFile->Save(text);
 }
 
 bool Player::ChangeGold(std::string_view sceneName, std::int32_t count, ResChangeLocation place) {

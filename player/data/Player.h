@@ -14,7 +14,7 @@
 
 namespace vh {
 
-class StringEncryptFile;
+class PlayerSaveFile;
 
 // How reading the save file ended; only Loaded changes the player's data.
 enum class PlayerLoadResult { Loaded, Missing, Undecipherable, Unreadable };
@@ -29,13 +29,17 @@ class Player {
   // the award later and clears it.
   bool HasLevelUp = false;
 
-  // Stores the id, clears HasLevelUp and opens the save file with the player's password.
+  // Stores the id, clears HasLevelUp and opens the save file with the player's password. Over
+  // a loaded record the account is left first (LeaveAccount), so nothing of it reaches the new
+  // account's file. An empty id is refused: the player then has no save file.
   void Initial(const std::string& userId);
   // The same with a given password (tools and tests that hold no start-scene key).
   void Initial(const std::string& userId, const std::string& password);
-  // Persistent data folder + "/" + user id + ".dat".
+  // Persistent data folder + "/" + the id's file name (PlayerFileStem) + ".dat"; empty for an
+  // empty id.
   static std::filesystem::path BuildDataFilename(const std::string& userId);
   const std::filesystem::path& DataFilename() const { return mDataFilename; }
+  const PlayerSaveFile* SaveFile() const { return mSaveFile.get(); }
 
   // Null until a load has produced one.
   vh::PlayerData* PlayerData() const { return mPlayerData.get(); }
@@ -45,12 +49,30 @@ class Player {
   // The save root over the loaded data; built from the two properties when a load left none.
   PlayerDataRootCollections* DataRoot();
 
-  // Reads the save file into the three properties. A missing, undecipherable or unreadable
-  // file is logged and leaves the player's data as it was: the caller decides what follows.
+  // Reads the save file (or, when that is missing or unreadable, its last good copy) into the
+  // three properties. A copy that does not read is moved aside, never written over. When
+  // nothing reads, that is logged and the player's data stays as it was: the caller decides
+  // what follows.
   [[nodiscard]] PlayerLoadResult LoadPlayerData();
+  // Fresh data: a new record with full stamina and the default advert tickets, an empty
+  // achievement object, a new save root; the fix-up has run.
+  void NewPlayerData();
+  // Replaces the three properties by a read save root (its record and achievement texts
+  // mapped): false, with the reason, when a text does not read; nothing changes then.
+  [[nodiscard]] bool UseDataRoot(PlayerDataRootCollections&& root, std::string& why);
+  // Drops the record, the achievement object and the save root.
+  void DropData();
   // The save file's text: the save root's outgoing object written afresh.
   std::string SaveText();
   [[nodiscard]] bool WritePlayerData();
+  // Writes the text into the save file (its previous content kept as the last good copy).
+  [[nodiscard]] bool WriteSaveText(std::string_view text);
+
+ protected:
+  // Runs when Initial is called over loaded data; the base drops the data.
+  virtual void LeaveAccount();
+
+ public:
 
   [[nodiscard]] bool AddGold(std::int32_t count, ResChangeLocation place);
   void SceneAddGold(std::string_view sceneName, std::int32_t count, ResChangeLocation place);
@@ -74,7 +96,7 @@ class Player {
   std::unique_ptr<vh::PlayerData> mPlayerData;
   std::unique_ptr<engine::JsonData> mAchievementData;
   std::unique_ptr<PlayerDataRootCollections> mDataRoot;
-  std::unique_ptr<StringEncryptFile> mDataFile;
+  std::unique_ptr<PlayerSaveFile> mSaveFile;
   std::filesystem::path mDataFilename;
 };
 

@@ -39,6 +39,10 @@ class PlayerDataRootCollections {
   // Refills the kept outgoing object: the record's text made afresh, the achievement object's
   // held text. Without the two links the members stay as they were.
   const engine::JsonData& ToNetJsonData();
+  // The kept outgoing object as last refilled, untouched; HasNetJsonData is false before the
+  // first refill.
+  bool HasNetJsonData() const { return NetDataRoot.IsObject(); }
+  const engine::JsonData& NetJsonData() const { return NetDataRoot; }
 
  private:
   vh::PlayerData* mPlayerData = nullptr;

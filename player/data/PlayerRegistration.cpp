@@ -1,28 +1,16 @@
 #include "player/data/PlayerRegistration.h"
 
-#include "core/switch/ISwitchPlayer.h"
 #include "core/switch/ServiceProvider.h"
 #include "platform/reflect/Registry.h"
 #include "player/data/BagManager.h"
 #include "player/data/CurrentPlayer.h"
-#include "player/data/Myself.h"
 #include "player/data/CurrentScenePlayer.h"
+#include "player/data/PlayerData.h"
 #include "player/show/UserDataManager.h"
 #include "ui/activity/IActivityPlayer.h"
 
 namespace vh {
 namespace {
-
-class SwitchPlayer final : public ISwitchPlayer {
- public:
-  std::optional<int> LastSceneId() override {
-    PlayerData* data = CurrentRecord();
-    return data ? std::optional<int>(data->lastSceneId) : std::nullopt;
-  }
-  void SetOnline(bool online) override {
-    if (Myself* myself = Myself::GetSingleton()) myself->Online = online;
-  }
-};
 
 class ActivityPlayer final : public IActivityPlayer {
  public:
@@ -35,11 +23,8 @@ class ActivityPlayer final : public IActivityPlayer {
 }  // namespace
 
 void RegisterPlayerComponents(engine::Registry& registry) {
-  registry.Register<Myself>("Myself", {});
   registry.Register<BagManager>("BagManager");
   registry.Register<UserDataManager>("UserDataManager");
-  static SwitchPlayer player;
-  ServiceProvider<ISwitchPlayer>::Install([] { return static_cast<ISwitchPlayer*>(&player); });
   static ActivityPlayer activityPlayer;
   ServiceProvider<IActivityPlayer>::Install([] { return static_cast<IActivityPlayer*>(&activityPlayer); });
   // Before a player record is loaded the scene core finds no player, as it expects.

@@ -5,7 +5,7 @@ class Registry;
 
 namespace vh {
 
-// Registers the current player and makes it the one the loading switch reads.
+// Registers the player managers and the services lower layers read of the current player.
 void RegisterPlayerComponents(engine::Registry& registry);
 
 }  // namespace vh

@@ -5,6 +5,7 @@ namespace vh::playertext {
 inline constexpr const char* kSignDataError = "playerData signData error.";
 inline constexpr const char* kUnserializeError = "Failed to unserialize of DataRoot.";
 inline constexpr const char* kLoadSuccess = "Load local playerData success.";
+inline constexpr const char* kNewPlayerData = "New local PlayerData has set.";
 inline constexpr const char* kNoFoundScene = "No found scene:";
 inline constexpr const char* kNoNeedSave = "Don't Need save data.";
 inline constexpr const char* kLastLoginTime = "lastLoginTime = ";

@@ -13,88 +13,16 @@
 #include "core/storage/StringEncryptFile.h"
 #include "core/storage/XmlPersistentEncrypt.h"
 #include "platform/device/Application.h"
-#include "platform/io/PosixFileSystem.h"
+#include "tests/support/FaultFileSystem.h"
 #include "StorageTestSupport.h"
 
 namespace {
 
-using engine::files::PosixFileSystem;
-
-enum class Step { CreateTemp, Write, FlushSync, Close, Rename, SyncFolder };
+using Step = vhtest::FileStep;
+using vhtest::FaultFileSystem;
+using vhtest::ScopedFileSystem;
 const std::vector<Step> kAtomicWriteSteps = {Step::CreateTemp, Step::Write,  Step::FlushSync,
                                              Step::Close,      Step::Rename, Step::SyncFolder};
-
-// The real file system, with one fault: the process dies after a number of steps (or halfway
-// through its write), or one step fails with an I/O error and does nothing (a failing write
-// puts out half its data first, as a full disk does). A dead process does nothing more, except
-// that its open files are closed.
-class FaultFileSystem final : public PosixFileSystem {
- public:
-  std::optional<std::size_t> stopAfterSteps;
-  bool stopInsideWrite = false;
-  std::optional<Step> failingStep;
-  std::vector<Step> steps;
-
-  int CreateTemp(const std::filesystem::path& path) override {
-    if (!Enter(Step::CreateTemp)) return -1;
-    return Fails(Step::CreateTemp) ? -1 : PosixFileSystem::CreateTemp(path);
-  }
-  bool Write(int handle, std::string_view data) override {
-    if (!Enter(Step::Write)) return false;
-    if (stopInsideWrite || failingStep == Step::Write) {
-      PosixFileSystem::Write(handle, data.substr(0, data.size() / 2));
-      mDead = stopInsideWrite;
-      errno = ENOSPC;
-      return false;
-    }
-    return PosixFileSystem::Write(handle, data);
-  }
-  bool FlushSync(int handle) override {
-    if (!Enter(Step::FlushSync)) return false;
-    return !Fails(Step::FlushSync) && PosixFileSystem::FlushSync(handle);
-  }
-  bool Close(int handle) override {
-    bool alive = Enter(Step::Close);
-    bool closed = PosixFileSystem::Close(handle);
-    return alive && !Fails(Step::Close) && closed;
-  }
-  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    if (!Enter(Step::Rename)) return false;
-    return !Fails(Step::Rename) && PosixFileSystem::Rename(from, to);
-  }
-  void SyncFolder(const std::filesystem::path& folder) override {
-    if (Enter(Step::SyncFolder)) PosixFileSystem::SyncFolder(folder);
-  }
-  void Remove(const std::filesystem::path& path) override {
-    if (!mDead) PosixFileSystem::Remove(path);
-  }
-
- private:
-  bool Enter(Step step) {
-    if (mDead) return false;
-    if (stopAfterSteps && steps.size() >= *stopAfterSteps) {
-      mDead = true;
-      return false;
-    }
-    steps.push_back(step);
-    return true;
-  }
-  bool Fails(Step step) {
-    if (failingStep != step) return false;
-    errno = EIO;
-    return true;
-  }
-
-  bool mDead = false;
-};
-
-class ScopedFileSystem {
- public:
-  explicit ScopedFileSystem(std::shared_ptr<engine::files::IFileSystem> fileSystem) {
-    engine::files::SetFileSystem(std::move(fileSystem));
-  }
-  ~ScopedFileSystem() { engine::files::SetFileSystem(nullptr); }
-};
 
 // One kind of save: it writes the old version without faults, saves the new one over it (the
 // step under test), and reads what is on disk as a fresh process would.

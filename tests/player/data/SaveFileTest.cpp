@@ -59,7 +59,8 @@ TEST_F(SaveFileTest, TheFileHoldsTheTwoTextsInOrderAndReadsBack) {
   EXPECT_TRUE(log.Contains("Load local playerData success."));
 }
 
-TEST_F(SaveFileTest, FailuresAreToldApartAndKeepTheDataThere) {
+// The bad file is moved aside whole, never left to be written over.
+TEST_F(SaveFileTest, FailuresAreToldApartKeepTheDataThereAndMoveTheFileAside) {
   struct Case {
     const char* name;
     std::optional<std::string> sealed;  // nothing: no file
@@ -79,8 +80,9 @@ TEST_F(SaveFileTest, FailuresAreToldApartAndKeepTheDataThere) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(dir / "u42.dat");
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry);
     if (c.sealed) Seal(*c.sealed);
+    std::optional<std::string> bytes = engine::files::ReadAll(dir / "u42.dat");
     vh::Player player;
     player.Initial("u42", c.password);
     auto kept = std::make_unique<vh::PlayerData>();
@@ -90,7 +92,8 @@ TEST_F(SaveFileTest, FailuresAreToldApartAndKeepTheDataThere) {
     EXPECT_EQ(player.LoadPlayerData(), c.result);
     EXPECT_EQ(player.PlayerData(), before);
     EXPECT_TRUE(log.Contains("Failed to unserialize of DataRoot."));
-    EXPECT_TRUE(std::filesystem::exists(dir / "u42.dat") == c.sealed.has_value());
+    EXPECT_FALSE(std::filesystem::exists(dir / "u42.dat"));
+    EXPECT_EQ(engine::files::ReadAll(dir / "u42.dat.damaged"), bytes);
   }
 }
 

@@ -6,7 +6,7 @@
 #include "core/switch/ServiceProvider.h"
 #include "platform/object/GameObject.h"
 #include "player/data/BagManager.h"
-#include "player/data/Myself.h"
+#include "player/myself/Myself.h"
 #include "scene/catalogue/SceneManager.h"
 #include "tests/support/MemoryTableSource.h"
 #include "ui/text/LanguageText.h"
@@ -27,7 +27,8 @@ nlohmann::ordered_json Item(std::uint32_t id, int type, int subType = 0, int uni
 nlohmann::ordered_json PlayerTestWorld::DefaultTables() {
   nlohmann::ordered_json setting = {{"StaminaMax", "30"},          {"SecondModeMoon", "3"},
                                     {"SecondModeAchievement", "10"}, {"UnlockByPreMasterLevel", "2"},
-                                    {"GhostGoldFree", "7,500"},     {"DefaultAdTicketCount", "3"}};
+                                    {"GhostGoldFree", "7,500"},     {"DefaultAdTicketCount", "3"},
+                                    {"StaminaRecover", "12"}};
   nlohmann::ordered_json table = {
       {"Setting", setting},
       {"PlayerLevel", {{"1", {{"Exp", 100}}}, {"2", {{"Exp", 200}}}, {"3", {{"Exp", 300}}}}},
@@ -67,7 +68,7 @@ nlohmann::ordered_json PlayerTestWorld::DefaultTables() {
           {"English", {{"1207", {{"Text", "Hollow Walker"}}}}}};
 }
 
-PlayerTestWorld::PlayerTestWorld(const nlohmann::ordered_json& tables) {
+PlayerTestWorld::PlayerTestWorld(const nlohmann::ordered_json& tables, bool withPlayer) {
   std::map<std::string, std::string> texts;
   for (const auto& [name, table] : tables.items()) texts[name] = table.dump();
   auto* managers = engine::GameObject::Create("Managers");
@@ -78,14 +79,16 @@ PlayerTestWorld::PlayerTestWorld(const nlohmann::ordered_json& tables) {
   mBag = managers->AddComponent<vh::BagManager>();
   mBag->Initial();
   mFollow = managers->AddComponent<vh::GameFollow>();
-  mMyself = managers->AddComponent<vh::Myself>();
-  mMyself->Player().SetPlayerData(std::make_unique<vh::PlayerData>());
+  if (withPlayer) {
+    mMyself = managers->AddComponent<vh::Myself>();
+    mMyself->SetPlayerData(std::make_unique<vh::PlayerData>());
+  }
   vh::ServiceProvider<vh::IPlayerDevice>::Install([this] { return static_cast<vh::IPlayerDevice*>(&mDevice); });
 }
 
 PlayerTestWorld::~PlayerTestWorld() { vh::ServiceProvider<vh::IPlayerDevice>::Install(nullptr); }
 
-vh::Player& PlayerTestWorld::player() { return mMyself->Player(); }
-vh::PlayerData& PlayerTestWorld::record() { return *mMyself->Player().PlayerData(); }
+vh::Player& PlayerTestWorld::player() { return *mMyself; }
+vh::PlayerData& PlayerTestWorld::record() { return *mMyself->PlayerData(); }
 
 }  // namespace vhtest

@@ -28,13 +28,14 @@ class FakePlayerDevice final : public vh::IPlayerDevice {
 class PlayerTestWorld {
  public:
   // Table "Table" (PlayerLevel 100/200/300, Master, Setting, PlayerLevelAward), table "Item"
-  // and table "English" (text 1207).
+  // and table "English" (text 1207). Without a player the suite makes its own.
   static nlohmann::ordered_json DefaultTables();
 
-  explicit PlayerTestWorld(const nlohmann::ordered_json& tables = DefaultTables());
+  explicit PlayerTestWorld(const nlohmann::ordered_json& tables = DefaultTables(), bool withPlayer = true);
   ~PlayerTestWorld();
 
   vh::Player& player();
+  vh::Myself& myself() { return *mMyself; }
   vh::PlayerData& record();
   vh::BagManager& bag() { return *mBag; }
   vh::GameFollow& follow() { return *mFollow; }

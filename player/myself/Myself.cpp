@@ -1,0 +1,231 @@
+#include "player/myself/Myself.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/config/ConfigManager.h"
+#include "core/config/GameSetting.h"
+#include "core/events/GameFollow.h"
+#include "core/net/GameServer.h"
+#include "core/startup/GlobalObjects.h"
+#include "core/storage/IPersistent.h"
+#include "core/time/DateTimeUtil.h"
+#include "platform/data/StringFormat.h"
+#include "platform/log/Debug.h"
+#include "platform/loop/Time.h"
+#include "player/data/CurrentPlayer.h"
+#include "player/legacy/LegacyPlayerData.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowStack.h"
+
+namespace vh {
+namespace {
+
+constexpr const char* kUpdateIntervalKey = "UpdateInterval";
+constexpr const char* kDefaultUpdateInterval = "4";
+
+const char* Mark(bool marked) { return marked ? "True" : "False"; }
+
+float StaminaMax() {
+  const GameSetting* setting = GameSetting::GetSingleton();
+  return setting ? static_cast<float>(setting->StaminaMax()) : 0.0f;
+}
+
+// Stamina per minute: the setting is stamina per hour.
+float StaminaPerMinute() {
+  const GameSetting* setting = GameSetting::GetSingleton();
+  return setting ? setting->StaminaRecover() / 60.0f : 0.0f;
+}
+
+}  // namespace
+
+Myself::Myself() : mLoader(*this, this) {}
+
+void Myself::Awake() { SetCurrentPlayer(this, this); }
+
+void Myself::OnDestroy() {
+  // The record's last changes reach its file before the player goes.
+  SaveStep(false);
+  StopTasks();
+  if (GlobalObjects* global = GlobalObjects::GetSingleton()) global->UnregisterApplicationEvent(this);
+}
+
+std::shared_ptr<engine::WaitObject> Myself::LoadPlayerData(const ServerVerData* summary, IPersistent* store) {
+  mNeedUploadData = false;
+  mUploadBlocked = false;
+  mLegacyStore = nullptr;
+  return mLoader.Start(summary, store, [this, store](const PlayerLoader::Outcome& outcome) { OnLoaded(store, outcome); });
+}
+
+void Myself::OnLoaded(IPersistent* store, const PlayerLoader::Outcome& outcome) {
+  if (outcome.requestUpload) mNeedUploadData = true;
+  mUploadBlocked = outcome.blockUpload;
+  mLegacyStore = outcome.clearLegacyAfterSave ? store : nullptr;
+}
+
+void Myself::Startup() {
+  Online = false;
+  StopTasks();
+  mStaminaTask = engine::StartCoroutine(this, UpdateStamina());
+  mSaveTask = engine::StartCoroutine(this, SaveDirty());
+  mUploadTask = engine::StartCoroutine(this, UploadData());
+  if (GlobalObjects* global = GlobalObjects::GetSingleton()) {
+    global->UnregisterApplicationEvent(this);
+    global->RegisterApplicationEvent(this);
+  }
+  UpdateOutlineStamina();
+}
+
+void Myself::StopTasks() {
+  for (engine::TaskHandle* task : {&mStaminaTask, &mSaveTask, &mUploadTask}) {
+    engine::StopCoroutine(*task);
+    *task = {};
+  }
+}
+
+void Myself::LeaveAccount() {
+  SaveStep(false);
+  StopTasks();
+  mLoader.Stop();
+  if (GlobalObjects* global = GlobalObjects::GetSingleton()) global->UnregisterApplicationEvent(this);
+  Online = false;
+  mNeedUploadData = false;
+  mUploadBlocked = false;
+  mLegacyStore = nullptr;
+  Player::LeaveAccount();
+  if (GameServer* server = GameServer::GetSingleton()) server->Logout();
+}
+
+void Myself::Logout() { LeaveAccount(); }
+
+engine::Task Myself::SaveDirty() {
+  co_await engine::NextFrame{};
+  for (;;) {
+    SavePlayerData();
+    co_await engine::NextFrame{};
+  }
+}
+
+void Myself::SavePlayerData() { SaveStep(true); }
+
+void Myself::SaveStep(bool waitAfterFailure) {
+  vh::PlayerData* record = PlayerData();
+  engine::JsonData* achievements = AchievementData();
+  if (!record || !achievements) return;
+  const bool recordMarked = record->IsDirty();
+  const bool achievementsMarked = achievements->IsDirty();
+  if (!recordMarked && !achievementsMarked) return;
+  if (waitAfterFailure && mSaveFailures > 0 && engine::Time::realtimeSinceStartup() < mNextSaveAttempt) return;
+
+  engine::Debug::Log(std::string("Save player data: ") + Mark(recordMarked) + " ach: " + Mark(achievementsMarked));
+  record->SetTimeZone();
+  record->UpdateDevice();
+  if (!Save()) {
+    // The marks stay, so the next try writes everything again; the achievement object's mark
+    // was taken by the refill and is given back.
+    if (achievementsMarked) achievements->ClearHeldText();
+    ++mSaveFailures;
+    const double wait = std::min(kLongestSaveRetrySeconds, std::ldexp(1.0, std::min(mSaveFailures - 1, 6)));
+    mNextSaveAttempt = engine::Time::realtimeSinceStartup() + wait;
+    engine::Debug::LogWarning(engine::StringFormat::Format("The player data is not saved; next try in {0} s.", wait));
+    return;
+  }
+  mSaveFailures = 0;
+  if (record->IsDirty() || achievements->IsDirty()) mNeedUploadData = true;
+  record->ClearDirty();
+  if (achievements->IsDirty()) static_cast<void>(achievements->ToJson(false));
+  if (mLegacyStore) {
+    ClearLegacyPlayerData(*mLegacyStore);
+    mLegacyStore = nullptr;
+  }
+}
+
+bool Myself::Save() {
+  PlayerDataRootCollections* root = DataRoot();
+  if (!root) return false;
+  return WriteSaveText(root->ToNetJsonData().ToJson(true));
+}
+
+float Myself::UploadInterval() {
+  const ConfigManager* config = ConfigManager::GetSingleton();
+  const std::string text = config ? config->GetString(kUpdateIntervalKey, kDefaultUpdateInterval) : kDefaultUpdateInterval;
+  float seconds = 0.0f;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0.0f)
+    return kDefaultUploadIntervalSeconds;
+  return seconds;
+}
+
+engine::Task Myself::UploadData() {
+  const float interval = UploadInterval();
+  co_await engine::WaitForSeconds{kFirstUploadDelaySeconds};
+  for (;;) {
+    PlayerDataRootCollections* root = DataRoot();
+    GameServer* server = GameServer::GetSingleton();
+    if (Online && mNeedUploadData && !mUploadBlocked && root && server) {
+      // What goes out is what the save file holds: a change not yet written is saved first.
+      vh::PlayerData* record = PlayerData();
+      if (record->IsDirty() || AchievementData()->IsDirty()) SaveStep(false);
+      const engine::JsonData& dataRoot = root->HasNetJsonData() ? root->NetJsonData() : root->ToNetJsonData();
+      mNeedUploadData = false;
+      GameSvrCallbackPtr reply = server->UpdatePlayerData(dataRoot);
+      co_await reply;
+      if (!reply->Success()) {
+        mNeedUploadData = true;
+        if (reply->ErrorId() == kBeKick) Online = false;
+        engine::Debug::LogError("UploadData failed. netErr:" + reply->NetError() + "  errId:" + reply->ErrorId());
+      }
+    }
+    co_await engine::WaitForSeconds{interval};
+  }
+}
+
+engine::Task Myself::UpdateStamina() {
+  const float perMinute = StaminaPerMinute();
+  for (;;) {
+    co_await engine::WaitForSecondsRealtime(kStaminaTickSeconds);
+    if (vh::PlayerData* record = PlayerData()) {
+      static_cast<void>(record->AddStamina(perMinute, StaminaMax()));
+      record->SetLastAutoStaminaUpdate();
+    }
+  }
+}
+
+void Myself::UpdateOutlineStamina() {
+  vh::PlayerData* record = PlayerData();
+  if (!record) return;
+  // A device clock behind the stamp adds nothing and spends nothing.
+  const std::int64_t elapsed = std::max<std::int64_t>(0, DateTimeUtil::GetTimeStamp() - record->lastStaminaUpdate);
+  const float minutes = static_cast<float>(elapsed) / 60.0f;
+  const float amount = minutes * StaminaPerMinute();
+  if (amount > 0.0f || record->infiniteStamina) static_cast<void>(record->AddStamina(amount, StaminaMax()));
+  record->SetLastAutoStaminaUpdate();
+  engine::Debug::Log(engine::StringFormat::Format("LastLogoutTime: {0}, minute: {1}, AddStamina: {2}", record->lastLogoutTime,
+                                                  minutes, amount));
+}
+
+WaitPlayAd Myself::OnAdPlay() {
+  vh::PlayerData* record = PlayerData();
+  if (!record) return {true, nullptr};
+  if (record->infiniteAdTicket) return {false, nullptr};
+  // Only a ticket in hand stands in for the advert; a count below zero plays it.
+  if (record->adTicket <= 0) return {true, nullptr};
+  static_cast<void>(record->AddAdTicket(-1));
+  if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnUseAdTicket(1);
+  auto closed = std::make_shared<bool>(false);
+  WindowManager* windows = WindowManager::GetSingleton();
+  WindowStack* stack = windows ? windows->ActiveWindowStack() : nullptr;
+  Action onClosed = [closed] { *closed = true; };
+  if (!stack || !stack->CreateWindow(kUseAdTicketWindowName, kUseAdTicketWindowGroup, WindowParams{onClosed})) {
+    engine::Debug::LogError("The advert ticket window did not open; the ticket stands in at once.");
+    return {false, nullptr};
+  }
+  return {false, std::make_shared<engine::WaitUntil>([closed] { return *closed; })};
+}
+
+void Myself::ApplicationPause() { SaveStep(false); }
+
+void Myself::ApplicationResume() { UpdateOutlineStamina(); }
+
+}  // namespace vh

@@ -1,0 +1,89 @@
+#pragma once
+// The current player as the rest of the game reaches it: the loaded record and, once the
+// login has loaded it, the save-when-dirty task (the only writer of the save file), the upload
+// task (the only sender of the player data), the stamina tick and the play-ad hook.
+#include <memory>
+
+#include "core/advert/WaitPlayAd.h"
+#include "core/base/Singleton.h"
+#include "core/startup/IApplicationEvent.h"
+#include "platform/loop/Task.h"
+#include "platform/loop/TaskRunner.h"
+#include "player/data/Player.h"
+#include "player/login/PlayerLoader.h"
+
+namespace vh {
+
+class IPersistent;
+
+inline constexpr const char* kUseAdTicketWindowName = "UseAdTicketWindow";
+inline constexpr const char* kUseAdTicketWindowGroup = "scenespritelist";
+
+class Myself : public Singleton<Myself>, public Player, public IApplicationEvent {
+ public:
+  static constexpr double kStaminaTickSeconds = 60.0;
+  static constexpr float kFirstUploadDelaySeconds = 5.0f;
+  static constexpr float kDefaultUploadIntervalSeconds = 4.0f;
+  // A failed write is tried again after 1, 2, 4, ... seconds of real time, at most this long.
+  static constexpr double kLongestSaveRetrySeconds = 60.0;
+
+  // True only while a game-server login of this run holds; uploads go out only then.
+  bool Online = false;
+
+  Myself();
+  void Awake() override;
+  void OnDestroy() override;
+
+  using Player::LoadPlayerData;
+  // The login load: the summary of the server copy (none offline) and the settings store. The
+  // wait ends once a copy is in use (the record's fix-up has then run).
+  std::shared_ptr<engine::WaitObject> LoadPlayerData(const ServerVerData* summary, IPersistent* store);
+
+  // Starts the stamina tick, the save-when-dirty task and the upload task (one set of them,
+  // however often it is called), registers for pause and resume and adds the stamina
+  // regained while the game was closed.
+  void Startup();
+  // The save step: writes the save file when the record or the achievement object changed.
+  void SavePlayerData();
+  // Writes the save root's text into the player's save file.
+  [[nodiscard]] bool Save();
+  // Adds the stamina regained since it was last really added.
+  void UpdateOutlineStamina();
+  // The play-ad hook: whether the advert plays, or a ticket stands in for it.
+  WaitPlayAd OnAdPlay();
+  // Leaves the account at log-out: its record saved to its own file, the tasks stopped, the
+  // data dropped, the game-server session ended.
+  void Logout();
+
+  void ApplicationPause() override;
+  void ApplicationResume() override;
+
+  bool NeedUploadData() const { return mNeedUploadData; }
+  bool TasksRunning() const { return mSaveTask.IsRunning(); }
+
+ protected:
+  void LeaveAccount() override;
+
+ private:
+  engine::Task UpdateStamina();
+  engine::Task SaveDirty();
+  engine::Task UploadData();
+  void StopTasks();
+  void OnLoaded(IPersistent* store, const PlayerLoader::Outcome& outcome);
+  // The save step; `waitAfterFailure` holds it back while a failed write waits for its retry.
+  void SaveStep(bool waitAfterFailure);
+  static float UploadInterval();
+
+  PlayerLoader mLoader;
+  bool mNeedUploadData = false;
+  bool mUploadBlocked = false;
+  // The store whose legacy keys go once the converted record is in the save file.
+  IPersistent* mLegacyStore = nullptr;
+  int mSaveFailures = 0;
+  double mNextSaveAttempt = 0.0;
+  engine::TaskHandle mStaminaTask;
+  engine::TaskHandle mSaveTask;
+  engine::TaskHandle mUploadTask;
+};
+
+}  // namespace vh

@@ -1,0 +1,75 @@
+#pragma once
+// A game server for end-to-end tests, on a loopback HTTP server: "LoginReq" keys an account by
+// its session key (the reply's cookie names it), "UpdatePlayerDataReq" stores the "dataRoot"
+// per account, "LoadPlayerDataReq" returns it (none for a new account), and the login reply's
+// "dataVersion", "level", "exp" and "gold" come from the stored record text. Switches make a
+// message fail in transport or answer an error id; every request is logged.
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/net/LoopbackServer.h"
+
+namespace vh {
+class GameServer;
+}
+
+namespace vhtest {
+
+class TestGameServer {
+ public:
+  static constexpr const char* kLoginRoute = "/login";
+  static constexpr const char* kUpdateRoute = "/update";
+  static constexpr const char* kLoadRoute = "/load";
+  static constexpr const char* kCookieName = "vhsession";
+
+  struct Request {
+    std::string msgId;
+    std::string account;  // the session key the cookie names; empty without one
+    bool compressed = false;
+    nlohmann::json body;
+  };
+
+  TestGameServer();
+
+  // Points the client's address and routes at this server.
+  void Configure(vh::GameServer& client) const;
+
+  // The next `times` messages of that id fail in transport (an HTTP error status).
+  void FailNext(const std::string& msgId, int times = 1);
+  // The next `times` messages of that id answer this error id.
+  void AnswerNext(const std::string& msgId, const std::string& errorId, int times = 1);
+
+  // The stored "dataRoot" of an account; none for a new account.
+  std::optional<nlohmann::json> StoredRoot(const std::string& account) const;
+  void SetStoredRoot(const std::string& account, nlohmann::json root);
+  // A stored copy whose record text no reader maps.
+  void SetUnmappableRoot(const std::string& account);
+  // The stored record of an account, parsed from its "PlayerData" text; none without one.
+  std::optional<nlohmann::json> StoredRecord(const std::string& account) const;
+
+  std::vector<Request> Requests() const;
+  int Count(const std::string& msgId) const;
+  void ClearRequests();
+
+ private:
+  void Handle(const httplib::Request& req, httplib::Response& res, bool compressed);
+  nlohmann::json Answer(const std::string& msgId, const std::string& account, const nlohmann::json& body,
+                        httplib::Response& res);
+  // A switch set for this message id, taken: "" fails in transport.
+  std::optional<std::string> TakeFault(const std::string& msgId);
+  static std::string AccountOf(const httplib::Request& req);
+
+  mutable std::mutex mMutex;
+  std::map<std::string, nlohmann::json> mRoots;
+  std::map<std::string, std::deque<std::string>> mFaults;
+  std::vector<Request> mRequests;
+  LoopbackServer mServer;
+};
+
+}  // namespace vhtest
