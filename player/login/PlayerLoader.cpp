@@ -21,8 +21,11 @@ constexpr std::string_view kServerCopySuffix = ".server";
 // Shows a message box and waits until it has closed (at once when none opened).
 engine::Task ShowBoxAndWait(int textId) {
   auto closed = std::make_shared<bool>(false);
-  if (!MsgBox::Show(textId, [closed] { *closed = true; })) co_return;
-  co_await engine::WaitUntil([closed] { return *closed; });
+  const bool shown = MsgBox::Show(textId, [closed] { *closed = true; }) != nullptr;
+  if (shown) {
+    engine::WaitUntil boxClosed([closed] { return *closed; });
+    co_await boxClosed;
+  }
 }
 
 }  // namespace

@@ -184,7 +184,8 @@ engine::Task Myself::UploadData() {
 engine::Task Myself::UpdateStamina() {
   const float perMinute = StaminaPerMinute();
   for (;;) {
-    co_await engine::WaitForSecondsRealtime(kStaminaTickSeconds);
+    engine::WaitForSecondsRealtime minute(kStaminaTickSeconds);
+    co_await minute;
     if (vh::PlayerData* record = PlayerData()) {
       static_cast<void>(record->AddStamina(perMinute, StaminaMax()));
       record->SetLastAutoStaminaUpdate();
