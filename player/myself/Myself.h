@@ -31,6 +31,8 @@ class Myself : public Singleton<Myself>, public Player, public IApplicationEvent
   bool Online = false;
 
   Myself();
+  // The player part, for callers written against the record's owner.
+  vh::Player& Player() { return *this; }
   void Awake() override;
   void OnDestroy() override;
 

@@ -12,7 +12,7 @@
 #include "platform/log/Debug.h"
 #include "platform/loop/TaskRunner.h"
 #include "platform/loop/Time.h"
-#include "player/data/Myself.h"
+#include "player/myself/Myself.h"
 #include "player/pay/PayTable.h"
 #include "shell/auth/AuthLoginTypes.h"
 #include "shell/auth/GlobalAndroidMorvaleAuthError.h"

@@ -195,6 +195,8 @@ TEST_F(AwardPipelineTest, TwoSequencesRunInterleavedEachWaitingForItsOwnPopups) 
 TEST_F(AwardPipelineTest, ASaveMadeAfterTheManagerWentMidSequenceHoldsTheWholePackage) {
   vh::Player& player = world.players().player();
   player.Initial("u7", kPassword);
+  // Initial over a loaded record leaves that account: the new one starts from a record of its own.
+  player.SetPlayerData(std::make_unique<vh::PlayerData>());
   player.SetAchievementData(std::make_unique<engine::JsonData>(engine::JsonData::NewObject()));
   awards().ShowAndAddAwardToPlayerDataByClass(Package({{kGold, 40}, {kHint, 2}, {40001, 1}, {1, 1}}),
                                               ResChangeLocation::Other);

@@ -12,7 +12,7 @@
 #include "core/events/GameFollow.h"
 #include "platform/sdk/MorvaleAccount.h"
 #include "platform/sdk/MorvaleSdk.h"
-#include "player/data/Myself.h"
+#include "player/myself/Myself.h"
 #include "shell/auth/AuthManager.h"
 #include "tests/support/MemoryTableSource.h"
 #include "tests/support/net/NetTestWorld.h"
