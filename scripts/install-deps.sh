@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core xvfb xauth
   clang-14 libclang-rt-14-dev
   fonts-noto-color-emoji openclipart-png libfreetype-dev
-  libsimdjson-dev
+  libsimdjson-dev libdeflate-dev
 )
 
 missing=()

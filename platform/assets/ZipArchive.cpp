@@ -1,5 +1,6 @@
 #include "platform/assets/ZipArchive.h"
 
+#include <libdeflate.h>
 #include <zip.h>
 
 namespace engine {
@@ -9,6 +10,47 @@ std::string ErrorText(zip_error_t* error) {
   std::string text = zip_error_strerror(error);
   zip_error_fini(error);
   return text;
+}
+
+libdeflate_decompressor* Decompressor() {
+  struct Free {
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+  };
+  static thread_local std::unique_ptr<libdeflate_decompressor, Free> decompressor(libdeflate_alloc_decompressor());
+  return decompressor.get();
+}
+
+// A plain deflated entry inflated in one call, several times faster than libzip's stream. Only
+// an entry whose stream ends exactly at its end, fills exactly its size and matches its checksum
+// is taken from here; anything else is read by libzip, which gives the answer it always gave.
+std::optional<std::string> InflateWhole(zip_t* archive, const zip_stat_t& stat) {
+  const zip_uint64_t needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC |
+                              ZIP_STAT_ENCRYPTION_METHOD | ZIP_STAT_INDEX;
+  if ((stat.valid & needed) != needed || stat.comp_method != ZIP_CM_DEFLATE ||
+      stat.encryption_method != ZIP_EM_NONE || stat.comp_size > ZipArchive::kMaxEntryBytes)
+    return std::nullopt;
+  libdeflate_decompressor* decompressor = Decompressor();
+  if (!decompressor) return std::nullopt;
+  zip_file_t* file = zip_fopen_index(archive, stat.index, ZIP_FL_COMPRESSED);
+  if (!file) return std::nullopt;
+  std::string packed(static_cast<std::size_t>(stat.comp_size), '\0');
+  std::uint64_t done = 0;
+  while (done < stat.comp_size) {
+    const zip_int64_t n = zip_fread(file, packed.data() + done, stat.comp_size - done);
+    if (n <= 0) break;
+    done += static_cast<std::uint64_t>(n);
+  }
+  zip_fclose(file);
+  if (done != stat.comp_size) return std::nullopt;
+  std::string data(static_cast<std::size_t>(stat.size), '\0');
+  std::size_t usedIn = 0;
+  std::size_t madeOut = 0;
+  if (libdeflate_deflate_decompress_ex(decompressor, packed.data(), packed.size(), data.data(), data.size(), &usedIn,
+                                       &madeOut) != LIBDEFLATE_SUCCESS ||
+      usedIn != packed.size() || madeOut != data.size() ||
+      libdeflate_crc32(0, data.data(), data.size()) != stat.crc)
+    return std::nullopt;
+  return data;
 }
 
 }  // namespace
@@ -51,6 +93,10 @@ std::optional<std::string> ZipArchive::Read(std::string_view entry, std::string&
     error = "entry '" + std::string(entry) + "' is too large";
     return std::nullopt;
   }
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat(mArchive, std::string(entry).c_str(), 0, &stat) == 0)
+    if (std::optional<std::string> inflated = InflateWhole(mArchive, stat)) return inflated;
   zip_file_t* file = zip_fopen(mArchive, std::string(entry).c_str(), 0);
   if (!file) {
     error = zip_strerror(mArchive);
