@@ -37,7 +37,9 @@
 #include "scene/tips/TipsRegistration.h"
 #include "selection/achievement/AchievementRegistration.h"
 #include "selection/award/AwardRegistration.h"
+#include "selection/entry/EntryRegistration.h"
 #include "selection/ghost/GhostRegistration.h"
+#include "selection/widgets/WidgetsRegistration.h"
 #include "shell/auth/AuthRegistration.h"
 #include "shell/follow/FollowRegistration.h"
 #include "shell/opening/OpeningRegistration.h"
@@ -107,6 +109,8 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
   RegisterAwardComponents(registry);
+  RegisterSelectionWidgetsComponents(registry);
+  RegisterEntryComponents(registry);
   RegisterHomeComponents(registry);
   RegisterAuthComponents(registry);
   RegisterShellFollowComponents(registry);

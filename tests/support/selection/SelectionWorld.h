@@ -11,6 +11,8 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/player/PlayerTestWorld.h"
+#include "tests/support/scene/FakeAdvertiser.h"
+#include "tests/support/selection/ScriptedPermission.h"
 #include "tests/support/ui/WindowLayer.h"
 
 namespace engine {
@@ -19,6 +21,7 @@ class GameObject;
 
 namespace vh {
 class AwardManager;
+class LoadingManager;
 class GhostManager;
 class WindowStack;
 }  // namespace vh
@@ -28,7 +31,8 @@ namespace vhtest {
 class SelectionWorld {
  public:
   // The player world's tables with the demo item sheet, award packages 1 (gold 100, stamina 5),
-  // 2 (ghost 1) and 3 (item 40001 x 2, ghost 2), and a ghost table of ghosts 1 and 2.
+  // 2 (ghost 1) and 3 (item 40001 x 2, ghost 2), a ghost table of ghosts 1 and 2, and the scene
+  // rows of the entry windows (see SelectionWorld.cpp).
   static nlohmann::ordered_json DefaultTables();
 
   explicit SelectionWorld(const nlohmann::ordered_json& tables = DefaultTables());
@@ -39,7 +43,14 @@ class SelectionWorld {
   PlayerTestWorld& players() { return *mPlayers; }
   vh::AwardManager& awards() { return *mAwards; }
   vh::GhostManager& ghosts() { return *mGhosts; }
+  vh::LoadingManager& loading() { return *mLoading; }
   vh::WindowStack* active() const { return mActive; }
+  FakeAdvertiser& adverts() { return mAdverts; }
+  ScriptedPermission& permissions() { return mPermissions; }
+  // Scene ids the loading switch was asked for, in order.
+  const std::vector<int>& switchedScenes() const;
+  // The window object of that name on the active stack, or null.
+  engine::GameObject* Window(const std::string& name) const;
   vh::WindowStack* top() const;
   const std::filesystem::path& persistent() const { return mRoot; }
 
@@ -58,7 +69,10 @@ class SelectionWorld {
   std::filesystem::path mRoot;
   std::unique_ptr<PlayerTestWorld> mPlayers;
   engine::InputDriver mDriver;
+  FakeAdvertiser mAdverts;
+  ScriptedPermission mPermissions;
   vh::AwardManager* mAwards = nullptr;
+  vh::LoadingManager* mLoading = nullptr;
   vh::GhostManager* mGhosts = nullptr;
   vh::WindowStack* mActive = nullptr;
 };
