@@ -8,12 +8,11 @@
 #include "platform/object/World.h"
 #include "player/data/CurrentPlayer.h"
 #include "player/data/PlayerData.h"
+#include "player/windows/NoEnoughWindow.h"
 #include "scene/data/SceneInfo.h"
 #include "selection/entry/IPermissionRequester.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/servicewindows/BackendDownloadResWindow.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowStack.h"
 
 namespace vh {
 
@@ -103,9 +102,7 @@ bool EntryWindow::PayAndSwitch(int sceneId, int cost) {
   const float before = record->stamina;
   const bool pays = cost > 0 && !record->infiniteStamina;
   if (pays && !record->AddStamina(static_cast<float>(-cost))) {
-    WindowManager* windows = WindowManager::GetSingleton();
-    if (vh::WindowStack* stack = windows ? windows->ActiveWindowStack() : nullptr)
-      stack->CreateWindow(kNoEnoughWindowName, kNoEnoughWindowGroup, {kNoEnoughStamina});
+    NoEnoughWindow::Show(NoEnoughWindow::NoEnoughSth::Stamina);
     CancelStart();
     Close();
     return false;

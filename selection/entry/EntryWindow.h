@@ -19,10 +19,6 @@ namespace vh {
 
 class SceneInfo;
 
-inline constexpr const char* kNoEnoughWindowName = "NoEnoughWindow";
-inline constexpr const char* kNoEnoughWindowGroup = "sceneselector";
-inline constexpr int kNoEnoughStamina = 1;
-
 class EntryWindow : public WindowBase {
  public:
   static constexpr float kDestroyDelay = 0.2f;

@@ -108,10 +108,11 @@ TEST(EntryStartTest, StartPaysOnlyForASwitchThatStarted) {
       const int cost = kind.sceneId == 4006 ? 4 : 3;
       if (c.setup == Setup::Enough) player.stamina = static_cast<float>(cost) + 2.0f;
       fresh.Tap(window.get(), kind.start);
+      const bool shortageShown = fresh.Window("NoEnoughWindow") != nullptr;
       fresh.Tap(window.get(), kind.start);
       EXPECT_FLOAT_EQ(player.stamina, c.staminaAfter) << kind.name << ": " << c.name;
       EXPECT_EQ(fresh.switchedScenes().size() - before, c.switched ? 1u : 0u) << kind.name << ": " << c.name;
-      EXPECT_EQ(fresh.log().Contains("WindowName is not exist: NoEnoughWindow"), c.setup == Setup::Short) << kind.name;
+      EXPECT_EQ(shortageShown, c.setup == Setup::Short) << kind.name << ": " << c.name;
       // The loading window covers the screen for its fade-in and minimum time first.
       fresh.game().StepSeconds(3.5);
       EXPECT_EQ(*backCount, c.windowClosedWithBack ? 1 : 0) << kind.name << ": " << c.name;

@@ -31,6 +31,7 @@
 #include "selection/ghost/GhostRegistration.h"
 #include "selection/widgets/WidgetsRegistration.h"
 #include "ui/input/DragThreshold.h"
+#include "player/windows/PlayerWindowsRegistration.h"
 #include "scene/loading/SceneDownloadServices.h"
 #include "ui/startup/UiStartupRegistration.h"
 #include "ui/startup/UiStartupServices.h"
@@ -128,6 +129,7 @@ SelectionWorld::SelectionWorld(const nlohmann::ordered_json& tables) {
   RegisterWindowLayer(registry);
   vh::RegisterUiViewsComponents(registry);
   vh::RegisterUiStartupComponents(registry);
+  vh::RegisterPlayerWindowsComponents(registry);
   vh::RegisterGhostComponents(registry);
   vh::RegisterAwardComponents(registry);
   vh::RegisterSelectionWidgetsComponents(registry);
