@@ -4,6 +4,7 @@
 #include "core/config/TableRegistration.h"
 #include "core/events/GameFollow.h"
 #include "core/log/LogManager.h"
+#include "core/net/GameServer.h"
 #include "core/net/HttpManager.h"
 #include "core/resources/ResourceBundleRegistration.h"
 #include "core/script/ScriptRegistration.h"
@@ -63,6 +64,13 @@ void RegisterServiceComponents(engine::Registry& registry) {
   registry.Register<GameFollow>("GameFollow");
   registry.Register<ConfigManager>("ConfigManager");
   registry.Register<HttpManager>("HttpManager");
+  registry.Register<GameServer>("GameServer", {engine::Field("Offline", &GameServer::Offline),
+                                               engine::Field("Compression", &GameServer::Compression),
+                                               engine::Field("GlobalUrl", &GameServer::GlobalUrl),
+                                               engine::Field("Router_Login", &GameServer::Router_Login),
+                                               engine::Field("Router_UpdatePlayerData", &GameServer::Router_UpdatePlayerData),
+                                               engine::Field("Router_LoadPlayerData", &GameServer::Router_LoadPlayerData),
+                                               engine::Field("Timeout", &GameServer::Timeout)});
   registry.Register<LogManager>("LogManager", {engine::Field("UseNetLog", &LogManager::UseNetLog),
                                                engine::Field("UseFileLog", &LogManager::UseFileLog)});
 }

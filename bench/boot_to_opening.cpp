@@ -6,6 +6,8 @@
 //
 // BM_BootToOpening: time = the boot inside the fresh process (manual time); process_ms adds the
 // program's start and exit; peak_rss_MB is the largest peak resident size of a booting process.
+// BM_BootToStartPrompt: the same boot, then a tap on the Guest button and the offline login up
+// to the start prompt.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,12 +26,15 @@
 #include "platform/log/Debug.h"
 #include "platform/loop/ClockSource.h"
 #include "platform/loop/Runtime.h"
+#include "platform/ui/PointerEventData.h"
+#include "shell/opening/GlobalOpeningWindow.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "ui/windows/WindowManager.h"
 
 namespace {
 
 constexpr const char* kProbeFlag = "--boot-probe";
+constexpr const char* kStartPromptProbeFlag = "--start-prompt-probe";
 constexpr int kMaxFrames = 1200;
 
 class QuietLog final : public engine::ILogHandler {
@@ -43,8 +48,23 @@ bool OpeningWindowShown() {
   return stack && !stack->Stack().empty() && stack->Stack().back().mWindowName == "GlobalOpeningWindow";
 }
 
-// The child: one boot, then "<boot seconds> <frames>" on stdout; exit status 1 when it failed.
-int BootProbe(const char* dataFolder) {
+vh::GlobalOpeningWindow* OpeningWindow() {
+  vh::WindowManager* windows = vh::WindowManager::GetSingleton();
+  vh::WindowStack* stack = windows ? windows->ActiveWindowStack() : nullptr;
+  if (!stack) return nullptr;
+  for (const auto& info : stack->Stack())
+    if (auto* window = dynamic_cast<vh::GlobalOpeningWindow*>(info.mWindowInstantiate.get())) return window;
+  return nullptr;
+}
+
+bool StartPromptShown() {
+  vh::GlobalOpeningWindow* window = OpeningWindow();
+  return window && window->Ready();
+}
+
+// The child: one boot (to the start prompt when asked: a Guest tap once the opening window is
+// shown), then "<boot seconds> <frames>" on stdout; exit status 1 when it failed.
+int BootProbe(const char* dataFolder, bool toStartPrompt) {
   const auto start = std::chrono::steady_clock::now();
   engine::Debug::SetLogHandler(std::make_shared<QuietLog>());
   engine::Application::SetPersistentDataPath(dataFolder);
@@ -55,8 +75,19 @@ int BootProbe(const char* dataFolder) {
   vh::ShellStartupServices services;
   vh::IStartupServices::Register(&services);
   if (!vh::app::LoadStartScene(VH_START_SCENE)) return 1;
+  auto done = toStartPrompt ? StartPromptShown : OpeningWindowShown;
+  bool tapped = false;
   int frames = 0;
-  for (; frames < kMaxFrames && !OpeningWindowShown(); ++frames) {
+  for (; frames < kMaxFrames && !done(); ++frames) {
+    if (toStartPrompt && !tapped && OpeningWindowShown()) {
+      engine::PointerEventData tap;
+      vh::DynamicEventGameObject* guest = OpeningWindow()->GuestButton.get();
+      if (!guest) return 1;
+      guest->OnPointerDown(tap);
+      guest->OnPointerUp(tap);
+      guest->OnPointerClick(tap);
+      tapped = true;
+    }
     simulated->Advance(1.0 / 60.0);
     runtime.Frame();
   }
@@ -64,7 +95,7 @@ int BootProbe(const char* dataFolder) {
   std::printf("%.9f %d\n", seconds, frames);
   std::fflush(stdout);
   // The process ends here: tearing the game down is not part of the boot.
-  std::_Exit(OpeningWindowShown() ? 0 : 1);
+  std::_Exit(done() ? 0 : 1);
 }
 
 struct ProbeResult {
@@ -75,7 +106,7 @@ struct ProbeResult {
   long peakRssKilobytes = 0;
 };
 
-ProbeResult RunProbe(const std::string& dataFolder) {
+ProbeResult RunProbe(const std::string& dataFolder, const char* probeFlag) {
   ProbeResult result;
   int out[2];
   if (::pipe(out) != 0) return result;
@@ -85,7 +116,7 @@ ProbeResult RunProbe(const std::string& dataFolder) {
     ::dup2(out[1], STDOUT_FILENO);
     ::close(out[0]);
     ::close(out[1]);
-    ::execl("/proc/self/exe", "bench_boot_to_opening", kProbeFlag, dataFolder.c_str(), static_cast<char*>(nullptr));
+    ::execl("/proc/self/exe", "bench_boot_to_opening", probeFlag, dataFolder.c_str(), static_cast<char*>(nullptr));
     std::_Exit(127);
   }
   ::close(out[1]);
@@ -104,7 +135,7 @@ ProbeResult RunProbe(const std::string& dataFolder) {
   return result;
 }
 
-void BM_BootToOpening(benchmark::State& state) {
+void RunBoots(benchmark::State& state, const char* probeFlag) {
   const auto data = std::filesystem::temp_directory_path() / "vh_bench_boot";
   double processSeconds = 0;
   long peak = 0;
@@ -112,9 +143,9 @@ void BM_BootToOpening(benchmark::State& state) {
   for (auto _ : state) {
     std::filesystem::remove_all(data);  // every boot starts with no saved state
     std::filesystem::create_directories(data);
-    ProbeResult probe = RunProbe(data.string());
+    ProbeResult probe = RunProbe(data.string(), probeFlag);
     if (!probe.ok) {
-      state.SkipWithError("the booting process did not reach the opening window");
+      state.SkipWithError("the booting process did not reach its end point");
       break;
     }
     state.SetIterationTime(probe.bootSeconds);
@@ -128,12 +159,18 @@ void BM_BootToOpening(benchmark::State& state) {
   state.counters["peak_rss_MB"] = static_cast<double>(peak) / 1024.0;
   std::filesystem::remove_all(data);
 }
+void BM_BootToOpening(benchmark::State& state) { RunBoots(state, kProbeFlag); }
 BENCHMARK(BM_BootToOpening)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Target: within 250 ms and 80 MB peak resident memory.
+void BM_BootToStartPrompt(benchmark::State& state) { RunBoots(state, kStartPromptProbeFlag); }
+BENCHMARK(BM_BootToStartPrompt)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], kProbeFlag) == 0) return BootProbe(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], kProbeFlag) == 0) return BootProbe(argv[2], false);
+  if (argc == 3 && std::strcmp(argv[1], kStartPromptProbeFlag) == 0) return BootProbe(argv[2], true);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

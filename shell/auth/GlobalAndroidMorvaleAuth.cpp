@@ -237,7 +237,7 @@ AuthWait GlobalAndroidMorvaleAuth::BindAccount(const std::string& type) {
 
 void GlobalAndroidMorvaleAuth::UpdatePlayerInfo() {
   Myself* myself = Myself::GetSingleton();
-  const PlayerData* data = myself ? myself->Player().PlayerData() : nullptr;
+  const PlayerData* data = myself ? myself->PlayerData() : nullptr;
   if (!data) {
     Debug::LogError("No player record to report.");
     return;

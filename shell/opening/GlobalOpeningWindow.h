@@ -1,38 +1,27 @@
 #pragma once
-// The opening window. The login chain is not built yet: it loads the player as offline play
-// does (the local account's id, no server summary), then shows its start prompt, and a tap on
-// it switches to the first scene.
-#include "platform/loop/Task.h"
-#include "platform/object/Ref.h"
-#include "ui/input/DynamicEventGameObject.h"
-#include "ui/text/LanguageTextBox.h"
-#include "ui/windows/WindowBase.h"
+// The global edition's opening window: Guest, Facebook, Google and Apple logins.
+#include "shell/opening/OpeningWindowBase.h"
 
 namespace vh {
 
-inline constexpr int kStartPromptTextId = 1040;
-inline constexpr int kFirstSceneId = 1;
-
-class GlobalOpeningWindow : public WindowBase {
+class GlobalOpeningWindow : public OpeningWindowBase {
  public:
-  engine::Ref<DynamicEventGameObject> StartButton;
-  engine::Ref<LanguageTextBox> StartText;
+  engine::Ref<DynamicEventGameObject> FackbookButton;
+  engine::Ref<DynamicEventGameObject> GoogleButton;
 
-  // [bool: the SDK was started, bool: the global resources are loaded]
-  bool OnCreated(const WindowParams& param) override;
+  // Guest, Facebook and Google with `show`; Apple only where the bridge offers it.
+  void ShowLoginButton(bool show) override;
 
-  bool SdkStarted() const { return mSdkStarted; }
-  bool GlobalResLoaded() const { return mGlobalResLoaded; }
-  bool Ready() const { return mReady; }
+ protected:
+  void BindLoginButtons() override;
+  void ShowAccountLoginFailed(const AuthError& error) override;
+  const char* PayInitialFailedLog() const override { return "failed to initial pay."; }
+  bool StoresBindInfo() const override { return true; }
+  bool ChecksRestore() const override { return true; }
 
  private:
-  engine::Task LoadOfflinePlayer();
-  void ReadyToStart();
-  void OnStartClick(engine::PointerEventData&);
-
-  bool mSdkStarted = false;
-  bool mGlobalResLoaded = false;
-  bool mReady = false;
+  void OnFacebookClick(engine::PointerEventData&);
+  void OnGoogleClick(engine::PointerEventData&);
 };
 
 }  // namespace vh

@@ -9,6 +9,10 @@
 #include "core/switch/LoadingManager.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
+#include "platform/device/PlayerPrefs.h"
+#include "player/myself/Myself.h"
+#include "scene/root/Scene.h"
+#include "core/startup/GlobalObjects.h"
 #include "platform/ui/PointerEventData.h"
 #include "shell/opening/GlobalOpeningWindow.h"
 #include "tests/app/boot/DemoBoot.h"
@@ -27,7 +31,7 @@ bool InOrder(const std::vector<std::string>& messages, const std::vector<std::st
   return next == expected.size();
 }
 
-TEST(BootToOpeningTest, TheDemoContentBootsToTheOpeningWindowAndItsStartPromptStartsASwitch) {
+TEST(BootToOpeningTest, TheDemoContentBootsToTheOpeningWindowLogsInAsGuestOfflineAndItsStartPromptStartsTheFirstScene) {
   engine::Device::Current().Reset();
   const fs::path data = fs::temp_directory_path() / ("vh_boot_test_" + std::to_string(::getpid()));
   fs::remove_all(data);
@@ -58,20 +62,47 @@ TEST(BootToOpeningTest, TheDemoContentBootsToTheOpeningWindowAndItsStartPromptSt
   EXPECT_TRUE(opening->SdkStarted());
   EXPECT_TRUE(opening->GlobalResLoaded());
 
+  // Nobody chose a login type yet: the buttons, no start prompt.
+  ASSERT_TRUE(opening->GuestButton && opening->Background && opening->ClickToStart);
+  EXPECT_TRUE(opening->GuestButton->gameObject()->activeSelf());
+  EXPECT_FALSE(opening->ClickToStart->gameObject()->activeSelf());
+  EXPECT_FALSE(opening->Ready());
+
   vh::LoadingManager* loading = vh::LoadingManager::GetSingleton();
   ASSERT_NE(loading, nullptr);
-  EXPECT_FALSE(loading->IsSwitching());
-  ASSERT_TRUE(opening->StartButton);
   engine::PointerEventData tap;
-  opening->StartButton->OnPointerDown(tap);  // press, release, click: a tap without drag
-  opening->StartButton->OnPointerUp(tap);
-  opening->StartButton->OnPointerClick(tap);
+  auto tapOn = [&tap](vh::DynamicEventGameObject* target) {
+    target->OnPointerDown(tap);  // press, release, click: a tap without drag
+    target->OnPointerUp(tap);
+    target->OnPointerClick(tap);
+  };
+  tapOn(opening->Background.get());  // no start prompt yet
+  EXPECT_FALSE(loading->IsSwitching());
+  tapOn(opening->GuestButton.get());
+  for (int frame = 0; frame < 600 && !opening->Ready(); ++frame) boot.game.Step();
+  ASSERT_TRUE(opening->Ready());
+  EXPECT_TRUE(InOrder(log.Messages(), {"Auth login success.", "play game without net!"}));
+  EXPECT_EQ(engine::PlayerPrefs::GetString("__LoginType__"), "Guest");
+  vh::Myself* myself = vh::Myself::GetSingleton();
+  ASSERT_NE(myself, nullptr);
+  EXPECT_EQ(myself->UserId, "mpqowieuryzxncbvtlmpqowieuryzxncbvtlmp");  // the start scene's offline account
+  EXPECT_FALSE(myself->Online);
+  EXPECT_TRUE(opening->ClickToStart->gameObject()->activeSelf());
+  EXPECT_EQ(opening->ClickToStart->TextId(), 1040);
+  EXPECT_FALSE(opening->GuestButton->gameObject()->activeSelf());
+
+  EXPECT_FALSE(loading->IsSwitching());
+  tapOn(opening->Background.get());
   EXPECT_TRUE(loading->IsSwitching());
+  tapOn(opening->Background.get());  // the start tap is taken once
   ASSERT_EQ(windows->TopWindowStack()->Stack().size(), 1u);
   EXPECT_EQ(windows->TopWindowStack()->Stack().back().mWindowName, "LoadingWindow");
   boot.game.StepSeconds(8.0);
   EXPECT_FALSE(loading->IsSwitching());
   EXPECT_TRUE(windows->TopWindowStack()->Stack().empty());
+  vh::Scene* scene = vh::GlobalObjects::GetSingleton()->SceneRoot->GetComponentInChildren<vh::Scene>();
+  ASSERT_NE(scene, nullptr);  // a new player starts in the first scene
+  EXPECT_EQ(scene->SceneInfo()->SceneId, 1);
   fs::remove_all(data);
 }
 

@@ -96,9 +96,15 @@ class SceneVisitTest : public ::testing::Test {
     auto* opening = dynamic_cast<vh::GlobalOpeningWindow*>(windows->ActiveWindowStack()->Stack().back().mWindowInstantiate.get());
     ASSERT_NE(opening, nullptr);
     engine::PointerEventData tap;
-    opening->StartButton->OnPointerDown(tap);
-    opening->StartButton->OnPointerUp(tap);
-    opening->StartButton->OnPointerClick(tap);
+    auto tapOn = [&tap](vh::DynamicEventGameObject* target) {
+      target->OnPointerDown(tap);
+      target->OnPointerUp(tap);
+      target->OnPointerClick(tap);
+    };
+    tapOn(opening->GuestButton.get());  // the guest login, then the start prompt
+    for (int frame = 0; frame < 600 && !opening->Ready(); ++frame) game.Step();
+    ASSERT_TRUE(opening->Ready());
+    tapOn(opening->Background.get());
     game.StepSeconds(8.0);
   }
 

@@ -50,7 +50,7 @@ class AuthTestWorld {
     net.root->AddComponent<vh::TableManager>(std::make_unique<MemoryTableSource>(std::move(tables)));
     follow = net.root->AddComponent<vh::GameFollow>();
     myself = net.root->AddComponent<vh::Myself>();
-    myself->Player().SetPlayerData(std::make_unique<vh::PlayerData>());
+    myself->SetPlayerData(std::make_unique<vh::PlayerData>());
     manager = net.root->AddComponent<vh::AuthManager>();
     net.root->AddComponent<engine::MorvaleSdk>();
     net.root->AddComponent<engine::MorvaleAccount>();

@@ -195,7 +195,7 @@ TEST(LiveAccountTest, AnalyticsAndUserInfoTravelOnTheirChannelsWithThePaidUserFl
   EXPECT_EQ(std::get<std::string>(traces[1].args[1]), "{\"adustEventName\":\"name\"}");
   EXPECT_EQ(NumberArg(traces[1], 2), 16);
 
-  vh::PlayerData& data = *live.world.myself->Player().PlayerData();
+  vh::PlayerData& data = *live.world.myself->PlayerData();
   data.level = 7;
   struct Case {
     bool adTicket, doubleExp;
