@@ -201,4 +201,39 @@ TEST(LoginChainTest, MissingMusicSkipsOnlyTheMusic) {
   EXPECT_TRUE(world.StepUntilReady());
 }
 
+TEST(MainlandOpeningTest, TheTwinKeepsTheStoredTypeAsksForNoRestoreAndShowsTheBridgesOwnMessage) {
+  for (const std::string mode : {"global", "mainland"}) {
+    LoginChainWorld world;
+    world.UseLiveBridge();
+    world.sdk->Script("login", "OnAccountLoginSuccess", R"({"mrid":"mr-9","session_key":"k-9","account_type":"express"})");
+    world.sdk->Script("getBindSocialInfo", "OnAccountGetBindInfoSucess", R"({"platform_ids":["fb_9"]})");
+    world.ScriptLogin("0");
+    vh::OpeningWindowBase* window = nullptr;
+    if (mode == "global") {
+      window = world.Open();
+    } else {
+      vh::OpeningWindow* mainland = world.OpenMainland();
+      ASSERT_NE(mainland, nullptr);
+      EXPECT_TRUE(mainland->WeiXinButton->gameObject()->activeSelf());
+      EXPECT_FALSE(mainland->AppleButton->gameObject()->activeSelf());  // the live bridge offers no Apple login
+      window = mainland;
+    }
+    vhtest::OpeningWorld::Tap(window->GuestButton.get());
+    ASSERT_TRUE(world.StepUntilReady()) << mode;
+    EXPECT_EQ(world.players.myself().UserId, "mr-9");
+    EXPECT_EQ(StoredType(), mode == "global" ? "Facebook" : "Guest");
+    EXPECT_EQ(world.opening.net.log.Contains("begin check restore."), mode == "global");
+  }
+  LoginChainWorld world;
+  world.UseLiveBridge();
+  world.sdk->Script("login", "OnAccountLoginError", "{\"errorCode\":17}");
+  vh::OpeningWindow* mainland = world.OpenMainland();
+  vhtest::OpeningWorld::Tap(mainland->WeiXinButton.get());
+  world.StepSeconds(0.5);
+  EXPECT_TRUE(world.messageBoxes.empty());  // no box 1131: the message goes to a text box
+  EXPECT_TRUE(world.opening.windows->TopWindowStack()->Stack().size() == 1u &&
+              world.opening.windows->TopWindowStack()->Stack().back().mWindowName == "MsgTextBox");
+  EXPECT_TRUE(mainland->GuestButton->gameObject()->activeSelf());
+}
+
 }  // namespace

@@ -22,7 +22,7 @@ void OpeningFollow::OnOpeningWindow() {
 LoginChainWorld::LoginChainWorld() {
   engine::PlayerPrefs::DeleteAll();
   engine::BundleWriter writer;
-  for (const char* name : {"GlobalOpeningWindow", "OpeningBackgroundRiver", "OpeningBackgroundCity"}) {
+  for (const char* name : {"GlobalOpeningWindow", "OpeningWindow", "OpeningBackgroundRiver", "OpeningBackgroundCity"}) {
     std::optional<std::string> text = engine::files::ReadAll(fs::path(VH_CONTENT_DIR) / "ui_opening" / (std::string(name) + ".template.json"));
     EXPECT_TRUE(text.has_value()) << name;
     EXPECT_TRUE(writer.Add(name, engine::AssetType::Template, text.value_or("")));
@@ -59,9 +59,20 @@ void LoginChainWorld::UseLiveBridge() {
 
 vh::GlobalOpeningWindow* LoginChainWorld::Open(bool sdkStarted, bool globalResLoaded) {
   opening.windows->ActiveWindowStack()->CreateWindow("GlobalOpeningWindow", "opening", {sdkStarted, globalResLoaded});
+  vh::GlobalOpeningWindow* global = nullptr;
   for (const auto& info : opening.windows->ActiveWindowStack()->Stack())
-    if (auto* found = dynamic_cast<vh::GlobalOpeningWindow*>(info.mWindowInstantiate.get())) window = found;
-  return window;
+    if (auto* found = dynamic_cast<vh::GlobalOpeningWindow*>(info.mWindowInstantiate.get())) global = found;
+  window = global;
+  return global;
+}
+
+vh::OpeningWindow* LoginChainWorld::OpenMainland() {
+  opening.windows->ActiveWindowStack()->CreateWindow("OpeningWindow", "opening", {true, true});
+  vh::OpeningWindow* mainland = nullptr;
+  for (const auto& info : opening.windows->ActiveWindowStack()->Stack())
+    if (auto* found = dynamic_cast<vh::OpeningWindow*>(info.mWindowInstantiate.get())) mainland = found;
+  window = mainland;
+  return mainland;
 }
 
 void LoginChainWorld::ScriptLogin(const std::string& errorId, const std::string& netError) {

@@ -10,6 +10,7 @@
 #include "core/net/GameServer.h"
 #include "shell/auth/AuthManager.h"
 #include "shell/opening/GlobalOpeningWindow.h"
+#include "shell/opening/OpeningWindow.h"
 #include "tests/shell/opening/OpeningWorld.h"
 #include "tests/support/player/PlayerTestWorld.h"
 #include "tests/support/sdk/FakeNativeSdk.h"
@@ -37,6 +38,8 @@ class LoginChainWorld {
   void UseLiveBridge();
   // Opens the opening window with its two start flags.
   vh::GlobalOpeningWindow* Open(bool sdkStarted = true, bool globalResLoaded = true);
+  // Opens the mainland edition's opening window.
+  vh::OpeningWindow* OpenMainland();
   // Answers the next game-server login with this error id ("0": success) or, when `netError`
   // is set, fails it in transport.
   void ScriptLogin(const std::string& errorId, const std::string& netError = "");
@@ -56,7 +59,8 @@ class LoginChainWorld {
   vh::GameServer* server = nullptr;
   std::shared_ptr<OpeningFollow> follow = std::make_shared<OpeningFollow>();
   std::shared_ptr<FakeNativeSdk> sdk;
-  vh::GlobalOpeningWindow* window = nullptr;
+  // The window StepUntilReady waits for.
+  vh::OpeningWindowBase* window = nullptr;
 
  private:
   std::vector<engine::Ref<vh::MsgBox>> mSeenBoxes;
