@@ -106,4 +106,35 @@ TEST(BootToOpeningTest, TheDemoContentBootsToTheOpeningWindowLogsInAsGuestOfflin
   fs::remove_all(data);
 }
 
+TEST(BootToOpeningTest, OnAndroidTheStartTapChecksTheRestoreAgain) {
+  for (auto platform : {engine::RuntimePlatform::LinuxPlayer, engine::RuntimePlatform::Android}) {
+    engine::Device::Current().Reset();
+    const fs::path data = fs::temp_directory_path() / ("vh_boot_restore_test_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    engine::Application::SetPersistentDataPath(data.string());
+    engine::Application::SetStreamingAssetsPath(VH_STREAMING_ASSETS);
+    vhtest::LogCapture log;
+    vhtest::DemoBoot boot;
+    ASSERT_TRUE(boot.Boot());
+    auto* opening = dynamic_cast<vh::GlobalOpeningWindow*>(
+        vh::WindowManager::GetSingleton()->ActiveWindowStack()->Stack().back().mWindowInstantiate.get());
+    ASSERT_NE(opening, nullptr);
+    engine::PointerEventData tap;
+    for (vh::DynamicEventGameObject* target : {opening->GuestButton.get(), opening->Background.get()}) {
+      target->OnPointerDown(tap);
+      target->OnPointerUp(tap);
+      target->OnPointerClick(tap);
+      for (int frame = 0; frame < 600 && !opening->Ready(); ++frame) boot.game.Step();
+      engine::Application::SetPlatform(platform);
+    }
+    boot.game.StepSeconds(2.5);
+    const bool android = platform == engine::RuntimePlatform::Android;
+    EXPECT_EQ(log.Count("begin check restore."), 1);
+    EXPECT_EQ(log.Count("[check again] check restore."), android ? 1 : 0);
+    EXPECT_EQ(log.Count("[check again] CheckRestore success."), android ? 1 : 0);
+    fs::remove_all(data);
+  }
+}
+
 }  // namespace
