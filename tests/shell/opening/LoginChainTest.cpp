@@ -7,6 +7,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/PlayerPrefs.h"
 #include "player/myself/Myself.h"
+#include "ui/windows/YesNoMsgBox.h"
 #include "tests/shell/opening/LoginChainWorld.h"
 
 namespace {
@@ -234,6 +235,26 @@ TEST(MainlandOpeningTest, TheTwinKeepsTheStoredTypeAsksForNoRestoreAndShowsTheBr
   EXPECT_TRUE(world.opening.windows->TopWindowStack()->Stack().size() == 1u &&
               world.opening.windows->TopWindowStack()->Stack().back().mWindowName == "MsgTextBox");
   EXPECT_TRUE(mainland->GuestButton->gameObject()->activeSelf());
+}
+
+TEST(LoginChainTest, TheBackKeyOpensOneQuitBoxAtATime) {
+  LoginChainWorld world;
+  vh::GlobalOpeningWindow* window = world.Open();
+  window->OnBackClick();
+  window->OnBackClick();
+  world.Step();
+  const auto& top = world.opening.windows->TopWindowStack()->Stack();
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(top.back().mWindowName, "YesNoMsgBox");
+  auto* box = dynamic_cast<vh::YesNoMsgBox*>(top.back().mWindowInstantiate.get());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->ContentText->TextId(), 1115);
+  vhtest::OpeningWorld::Tap(box->NoButton.get());
+  world.StepSeconds(1.0);
+  EXPECT_FALSE(engine::Application::quitRequested());
+  window->OnBackClick();  // the answer cleared the mark
+  world.Step();
+  EXPECT_EQ(world.opening.windows->TopWindowStack()->Stack().size(), 1u);
 }
 
 }  // namespace
