@@ -82,14 +82,20 @@ LoginWorld::~LoginWorld() {
 }
 
 void LoginWorld::WriteWindowBundle() {
-  engine::BundleWriter writer;
-  for (const char* name : {"VerDiffWindow", "MsgBox"}) {
-    std::optional<std::string> text = engine::files::ReadAll(fs::path(VH_CONTENT_DIR) / "ui_global" / (std::string(name) + ".template.json"));
-    ASSERT_TRUE(text) << name;
-    ASSERT_TRUE(writer.Add(name, engine::AssetType::Template, *text));
+  const std::pair<const char*, std::vector<const char*>> groups[] = {{"ui_global", {"VerDiffWindow", "MsgBox"}},
+                                                                     {"ui_sceneselector", {"NoEnoughWindow"}}};
+  for (const auto& [group, names] : groups) {
+    engine::BundleWriter writer;
+    for (const char* name : names) {
+      std::optional<std::string> text = engine::files::ReadAll(fs::path(VH_CONTENT_DIR) / group / (std::string(name) + ".template.json"));
+      ASSERT_TRUE(text) << name;
+      ASSERT_TRUE(writer.Add(name, engine::AssetType::Template, *text));
+    }
+    ASSERT_TRUE(writer.Write((mFolder / "streaming" / group).string()));
   }
-  ASSERT_TRUE(writer.Write((mFolder / "streaming" / "ui_global").string()));
 }
+
+vh::WindowStack* LoginWorld::ActiveStack() const { return mWindows->ActiveWindowStack(); }
 
 vh::Myself& LoginWorld::Start() {
   if (mRun) Kill();

@@ -29,6 +29,7 @@ class MsgBox;
 class Myself;
 class VerDiffWindow;
 class WindowManager;
+class WindowStack;
 }  // namespace vh
 
 namespace vhtest {
@@ -75,6 +76,7 @@ class LoginWorld {
   void RunSeconds(double seconds);
   void Frame();
 
+  vh::WindowStack* ActiveStack() const;
   // The open save-conflict window, or null.
   vh::VerDiffWindow* ConflictWindow() const;
   void Answer(vh::VerDiffWindow& window, bool useServerCopy);
