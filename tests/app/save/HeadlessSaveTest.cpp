@@ -1,11 +1,12 @@
-// The game as shipped, headless: a first run makes a player save that vhtool opens, and a
-// second run on the same data folder loads it.
+// The game as shipped, headless and offline: a first run makes a player save that vhtool opens,
+// and a second run on the same data folder loads it.
 #include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "platform/io/Files.h"
 #include "tests/support/ToolRun.h"
 
 namespace {
@@ -15,6 +16,9 @@ namespace fs = std::filesystem;
 TEST(HeadlessSaveTest, ASecondRunLoadsTheSaveTheFirstMade) {
   const fs::path data = fs::temp_directory_path() / ("vh_app_save_" + std::to_string(::getpid()));
   fs::remove_all(data);
+  // A player who chose the guest login before: the opening window logs in without a tap.
+  fs::create_directories(data);
+  ASSERT_TRUE(engine::files::WriteAtomic(data / "playerprefs.json", R"({"__LoginType__":"Guest"})"));
   const std::vector<std::string> run = {"--headless", "--frames", "600", "--data", data.string()};
 
   vhtest::ToolRun first = vhtest::RunTool(VESPERHOLLOW_PATH, run);
