@@ -40,6 +40,7 @@
 #include "selection/award/AwardRegistration.h"
 #include "selection/entry/EntryRegistration.h"
 #include "selection/ghost/GhostRegistration.h"
+#include "selection/selector/SelectorRegistration.h"
 #include "selection/widgets/WidgetsRegistration.h"
 #include "shell/auth/AuthRegistration.h"
 #include "shell/follow/FollowRegistration.h"
@@ -119,6 +120,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterAwardComponents(registry);
   RegisterSelectionWidgetsComponents(registry);
   RegisterEntryComponents(registry);
+  RegisterSelectorComponents(registry);
   RegisterHomeComponents(registry);
   RegisterAuthComponents(registry);
   RegisterShellFollowComponents(registry);

@@ -29,6 +29,7 @@
 #include "selection/entry/EntryRegistration.h"
 #include "selection/ghost/GhostManager.h"
 #include "selection/ghost/GhostRegistration.h"
+#include "selection/selector/SelectorRegistration.h"
 #include "selection/widgets/WidgetsRegistration.h"
 #include "ui/input/DragThreshold.h"
 #include "player/windows/PlayerWindowsRegistration.h"
@@ -95,15 +96,15 @@ nlohmann::ordered_json SelectionWorld::DefaultTables() {
                      {"2", {{"TemplateId", 2}, {"NameId", "9002"}, {"Quality", 1}}}};
   tables["Table"]["GhostQuality"] = {{"1", {{"Description", "9100"}}}};
   tables["Table"]["SceneGhost"] = nlohmann::ordered_json::object();
-  // Scenes of the entry windows: a classic scene, one that needs the microphone, a special
+  // Scenes of the entry windows (4001, 4003, 4004 and 4006 are the selector page's tiles): a classic scene, one that needs the microphone, a special
   // scene, the two master kinds, a reward scene and an ad-locked classic scene after 4001.
   nlohmann::ordered_json& scenes = tables["Scene"]["Scene"];
-  scenes["4001"] = SceneRow(4001, "classic_a", 0, {{"MoonLevel", "1,2,3,4,4"}});
+  scenes["4001"] = SceneRow(4001, "classic_a", 0, {{"MoonLevel", "1,2,3,4,4"}, {"UIShowType", 1}});
   scenes["4002"] = SceneRow(4002, "mic_a", 0, {{"Permission", "Microphone"}, {"Stamina", 2}});
-  scenes["4003"] = SceneRow(4003, "special_a", 1, {{"TotalStar", "5"}, {"Stamina", 2}});
-  scenes["4004"] = SceneRow(4004, "master_a", 2, {{"TotalStar", "1,2,3,4,5"}});
+  scenes["4003"] = SceneRow(4003, "special_a", 1, {{"TotalStar", "5"}, {"Stamina", 2}, {"UIShowType", 1}});
+  scenes["4004"] = SceneRow(4004, "master_a", 2, {{"TotalStar", "1,2,3,4,5"}, {"UIShowType", 1}});
   scenes["4005"] = SceneRow(4005, "master_b", 3, {{"TotalStar", "1,2,3,4,5"}});
-  scenes["4006"] = SceneRow(4006, "reward_b", 9, {{"TotalStar", "6"}, {"Stamina", 4}});
+  scenes["4006"] = SceneRow(4006, "reward_b", 9, {{"TotalStar", "6"}, {"Stamina", 4}, {"UIShowType", 1}});
   scenes["4007"] = SceneRow(4007, "ad_a", 0, {{"UnlockScene", 4001}, {"ExtraCondition", 1}});
   scenes["4008"] = SceneRow(4008, "ad_b", 11, {{"UnlockScene", 4001}, {"ExtraCondition", 1}});
   // The red, blue and purple levels of 4001; the purple one is switched off.
@@ -134,6 +135,7 @@ SelectionWorld::SelectionWorld(const nlohmann::ordered_json& tables) {
   vh::RegisterAwardComponents(registry);
   vh::RegisterSelectionWidgetsComponents(registry);
   vh::RegisterEntryComponents(registry);
+  vh::RegisterSelectorComponents(registry);
 
   mPlayers = std::make_unique<PlayerTestWorld>(tables);
   engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");

@@ -1,0 +1,35 @@
+#include "selection/selector/SelectorRegistration.h"
+
+#include "platform/reflect/Registry.h"
+#include "selection/selector/SceneSelectorItem.h"
+#include "selection/selector/SceneSelectorSceneInfo.h"
+#include "selection/selector/SelectItem.h"
+
+namespace vh {
+
+void RegisterSelectorComponents(engine::Registry& registry) {
+  using engine::Field;
+  registry.Register<SceneSelectorItem>("SceneSelectorItem", {Field("IconImage", &SceneSelectorItem::IconImage),
+                                                             Field("IconImageTC", &SceneSelectorItem::IconImageTC),
+                                                             Field("BackgroundSprite", &SceneSelectorItem::BackgroundSprite)});
+  registry.Register<SceneSelectorSceneInfo>(
+      "SceneSelectorSceneInfo",
+      {Field("TitleName", &SceneSelectorSceneInfo::TitleName), Field("LockImage", &SceneSelectorSceneInfo::LockImage),
+       Field("Circle2Image", &SceneSelectorSceneInfo::Circle2Image), Field("Progress", &SceneSelectorSceneInfo::Progress),
+       Field("ProgressBar", &SceneSelectorSceneInfo::ProgressBar),
+       Field("PlayUnlockImage", &SceneSelectorSceneInfo::PlayUnlockImage),
+       Field("Separator", &SceneSelectorSceneInfo::Separator),
+       Field("SeparatorMoonCountText", &SceneSelectorSceneInfo::SeparatorMoonCountText),
+       Field("SeparatorAchievementText", &SceneSelectorSceneInfo::SeparatorAchievementText),
+       Field("MasterIcons", &SceneSelectorSceneInfo::MasterIcons), Field("FadeOut", &SceneSelectorSceneInfo::FadeOut),
+       Field("FadeIn", &SceneSelectorSceneInfo::FadeIn), Field("TweenAlpha", &SceneSelectorSceneInfo::TweenAlpha)});
+  registry.Register<SelectItem>(
+      "SelectItem",
+      {Field("Scroll", &SelectItem::Scroll), Field("Grid", &SelectItem::Grid),
+       Field("GridChildOnCenter", &SelectItem::GridChildOnCenter), Field("ScrollTweenAlpha", &SelectItem::ScrollTweenAlpha),
+       Field("SceneSelectorInfo", &SelectItem::SceneSelectorInfo), Field("SelectItemTime", &SelectItem::SelectItemTime),
+       Field("AutoSelectItemTime", &SelectItem::AutoSelectItemTime), Field("RollSound", &SelectItem::RollSound),
+       Field("BgSprite", &SelectItem::BgSprite)});
+}
+
+}  // namespace vh
