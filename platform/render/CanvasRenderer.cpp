@@ -24,7 +24,11 @@ float CanvasRenderer::Placement::scale() const {
 }
 
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, std::string fontPath)
-    : mRenderer(renderer), mBatch(renderer), mSprites(renderer), mTexts(renderer, std::move(fontPath)) {}
+    : mRenderer(renderer),
+      mBatch(renderer),
+      mAtlas(renderer),
+      mSprites(mAtlas),
+      mTexts(renderer, mAtlas, std::move(fontPath)) {}
 
 void CanvasRenderer::Draw() {
   mScreenHeight = static_cast<float>(Screen::height());
@@ -33,8 +37,8 @@ void CanvasRenderer::Draw() {
   for (const Canvas* canvas : Canvas::SortedRootCanvases()) DrawList(canvas->drawList(), canvas->eventCamera());
   mBatch.SetState(nullptr, std::nullopt);
   mBatch.Flush();
-  mSprites.EndFrame();
   mTexts.EndFrame();
+  mAtlas.EndFrame();
 }
 
 Vector2 CanvasRenderer::ToPixelSpace(Vector3 world, const Camera* camera) const {
@@ -139,9 +143,8 @@ void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, const Plac
     mMesh.vertices.clear();
     mMesh.indices.clear();
     mMesh.AddQuad(box, {0, 0, static_cast<float>(line->width), static_cast<float>(line->height)});
-    TextureRegion whole{line->texture, {0, 0, line->width, line->height}, line->width, line->height};
-    mBatch.SetState(line->texture, clip);
-    AddMesh(mMesh, place, color, &whole);
+    mBatch.SetState(line->region.texture, clip);
+    AddMesh(mMesh, place, color, &line->region);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/ImageMesh.h"
 #include "platform/render/SpriteTextureCache.h"
 #include "platform/render/TextTextureCache.h"
+#include "platform/render/TextureAtlas.h"
 #include "platform/ui/CanvasDrawList.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ class CanvasRenderer {
 
   SDL_Renderer* mRenderer;
   GeometryBatch mBatch;
+  TextureAtlas mAtlas;  // before the caches that place into it
   SpriteTextureCache mSprites;
   TextTextureCache mTexts;
   float mScreenHeight = 0;

@@ -1,15 +1,14 @@
 #pragma once
-// Textures of sprites by texture name, decoded once from PNG bytes. Small ones share large atlas
-// pages, so a canvas of sprites from many files still draws in a few batches; when the pages
-// are full they are emptied and refilled with what is drawn from then on.
+// Textures of sprites by texture name, decoded once from PNG bytes into the shared atlas pages;
+// when the pages are full they are emptied and refilled with what is drawn from then on.
 #include <SDL.h>
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
+#include "platform/render/TextureAtlas.h"
 #include "platform/render/TextureRegion.h"
 
 namespace engine {
@@ -21,10 +20,7 @@ using PngSource = std::function<std::string(const std::string& textureName)>;
 
 class SpriteTextureCache {
  public:
-  explicit SpriteTextureCache(SDL_Renderer* renderer);
-  ~SpriteTextureCache();
-  SpriteTextureCache(const SpriteTextureCache&) = delete;
-  SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
+  explicit SpriteTextureCache(TextureAtlas& atlas);
 
   // Sprites' texture names are "bundle group/asset name": the default source reads them from
   // the loaded bundles.
@@ -34,29 +30,17 @@ class SpriteTextureCache {
 
   // Nothing when the texture cannot be had (logged once per name).
   const TextureRegion* Get(const Sprite& sprite);
-  // Once a frame, after its drawing went out: pages emptied during the frame go.
-  void EndFrame();
 
  private:
-  struct Page {
-    SDL_Texture* texture = nullptr;
-    int shelfX = 0, shelfY = 0, shelfHeight = 0;
-  };
   std::optional<TextureRegion> Load(const std::string& textureName);
-  std::optional<TextureRegion> Place(SDL_Surface* image);
-  std::optional<SDL_Rect> Reserve(Page& page, int width, int height) const;
-  SDL_Texture* NewPage();
-  // Drops every texture; with `retire` they stay alive until EndFrame, as drawing may still use them.
-  void Clear(bool retire = false);
+  // Forgets every region when the atlas started over.
+  void FollowAtlas();
 
-  SDL_Renderer* mRenderer;
+  TextureAtlas& mAtlas;
+  unsigned mAtlasGeneration;
   PngSource mSource;
-  int mPageSize;
   // An empty region for a name that gave no texture, so it is asked for once.
   std::unordered_map<std::string, TextureRegion> mEntries;
-  std::vector<Page> mPages;
-  std::vector<SDL_Texture*> mSingles;  // images too large to share a page
-  std::vector<SDL_Texture*> mRetired;
   bool mToldFull = false;  // said once: a screen needing more than the pages would say it every frame
 };
 
