@@ -259,6 +259,33 @@ TEST_F(WindowTest, SpritesBeyondTheAtlasPagesStillDrawInTheFrameThatOverflows) {
   }
 }
 
+TEST_F(WindowTest, TextsBetweenSpritesShareTheirPageAndDrawInOneBatch) {
+  // Rows of a sprite then a label: each label used to be a texture of its own, two calls a row.
+  std::string solid = SolidPng(8, {200, 100, 50});
+  window->SetTextureSource([solid](const std::string& name) { return name == "test/solid" ? solid : std::string{}; });
+  for (int row = 0; row < 5; ++row) {
+    const float y = 300.0f - 120.0f * static_cast<float>(row);
+    MakeImage("tile", canvas, {40, 40}, {-200, y}, Color::white())->SetSprite(SpriteOf("test/solid", 8));
+    auto* label = MakeRect("label", canvas, {300, 60}, {0, y})->AddComponent<engine::Text>();
+    label->SetText("Row " + std::to_string(row));
+    label->SetFontSize(40);
+  }
+  game.Step();
+  const Rgb background{0, 0, 0};
+  window->SetClearColor({0, 0, 0, 1});
+  std::string path = testing::TempDir() + "/batch_test.png";
+  ASSERT_TRUE(window->SaveScreenshot(path));
+  EXPECT_EQ(window->drawCounts().drawCalls, 1);
+  EXPECT_EQ(window->drawCounts().textures, 1);
+  Picture picture(path);
+  ASSERT_TRUE(picture.loaded());
+  for (int row = 0; row < 5; ++row) {
+    const int y = 180 + 120 * row;  // the row's centre, counted from the top
+    EXPECT_TRUE(PixelIs(picture, 70, y, {200, 100, 50})) << "row " << row;
+    EXPECT_GT(picture.CountOther(120, y - 30, 420, y + 30, background), 50) << "the label of row " << row;
+  }
+}
+
 TEST_F(WindowTest, BrokenOrMissingTexturesShowTheImagesColour) {
   vhtest::LogCapture log;
   std::string huge = SolidPng(4, {0, 0, 0});
