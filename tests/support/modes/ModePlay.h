@@ -1,0 +1,55 @@
+#pragma once
+// A play-mode scene on the scene fixture: the mode windows registered and their test templates
+// in the scene and global UI bundles, the result windows of the mode selection as recording
+// stand-ins (ParamWindow, under their own names), the message box recorded, the settings sheet,
+// reachability and stored hints switchable.
+#include <memory>
+#include <string>
+
+#include "platform/ui/PointerEventData.h"
+#include "tests/support/scene/ParamWindow.h"
+#include "tests/support/scene/SceneHarness.h"
+#include "ui/input/DynamicEventGameObject.h"
+
+namespace vhtest {
+
+struct ModeSettings {
+  float happyCoinTime = 3.0f;
+  float happyCoinWaitEndTime = 1.0f;
+  int gamePlayCoinNum = 30;
+};
+
+class ModePlay {
+ public:
+  // Seconds left at or below which the test countdown turns urgent.
+  static constexpr float kUrgent = 10.0f;
+
+  explicit ModePlay(const ModeSettings& settings = {}, const std::string& extraSheets = "");
+
+  SceneHarness scene;
+
+  void SetReachable(bool reachable);
+  void SetStoredHints(int hints) { scene.player.hintFindout = hints; }
+
+  // A row with a time limit (seconds; negative for the second countdown form).
+  std::shared_ptr<vh::SceneInfo> Row(RowSpec spec, int limitedTime);
+
+  // Ids of the message boxes shown so far, in order.
+  std::vector<int> MessageIds() const;
+  // The last window of that name opened (stand-ins only); null when none.
+  static const vh::WindowParams* Last(const std::string& name) { return ParamWindow::Last(name); }
+  static int Opened(const std::string& name);
+  // The live window object of that template name on the active stack; null when none.
+  engine::GameObject* Window(const std::string& name) const;
+  template <class W>
+  W* WindowOf(const std::string& name) const {
+    engine::GameObject* window = Window(name);
+    return window ? window->GetComponent<W>() : nullptr;
+  }
+};
+
+// A click on a control bound through its input binding.
+void Click(vh::DynamicEventGameObject* button);
+void Click(engine::GameObject* object);
+
+}  // namespace vhtest
