@@ -11,12 +11,12 @@ AuthManager::~AuthManager() = default;
 
 void AuthManager::Initial() {
   mAuth = AuthHelper::GetAuth(*this);
-  if (GameServer* server = GameServer::GetSingleton()) {
-    server->SetAuthProvider([]() -> IAuthBridge* {
-      AuthManager* manager = AuthManager::GetSingleton();
-      return manager ? manager->Auth() : nullptr;
-    });
-  }
+  if (GameServer* server = GameServer::GetSingleton()) server->SetAuthProvider([]() -> IAuthBridge* { return Current(); });
+}
+
+IAuth* AuthManager::Current() {
+  AuthManager* manager = GetSingleton();
+  return manager ? manager->Auth() : nullptr;
 }
 
 void AuthManager::Update() {

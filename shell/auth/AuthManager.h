@@ -52,6 +52,8 @@ class AuthManager : public Singleton<AuthManager>, public IManagerBase {
   void Update() override;
 
   IAuth* Auth() const { return mAuth.get(); }
+  // The live bridge of the manager in force; null before one started.
+  static IAuth* Current();
   void SetAuth(std::unique_ptr<IAuth> auth) { mAuth = std::move(auth); }
   void SetOfflineAuth();
 

@@ -5,14 +5,6 @@
 #include "shell/auth/AuthManager.h"
 
 namespace vh {
-namespace {
-
-IAuth* CurrentAuth() {
-  AuthManager* manager = AuthManager::GetSingleton();
-  return manager ? manager->Auth() : nullptr;
-}
-
-}  // namespace
 
 void RegisterAuthComponents(engine::Registry& registry) {
   using engine::Field;
@@ -24,8 +16,8 @@ void RegisterAuthComponents(engine::Registry& registry) {
                                                  Field("SdkProduction", &AuthManager::SdkProduction),
                                                  Field("SdkGameId", &AuthManager::SdkGameId),
                                                  Field("SdkGameKey", &AuthManager::SdkGameKey)});
-  ServiceProvider<IAuthSteps>::Install([]() -> IAuthSteps* { return CurrentAuth(); });
-  ServiceProvider<IPlayerDevice>::Install([]() -> IPlayerDevice* { return CurrentAuth(); });
+  ServiceProvider<IAuthSteps>::Install([]() -> IAuthSteps* { return AuthManager::Current(); });
+  ServiceProvider<IPlayerDevice>::Install([]() -> IPlayerDevice* { return AuthManager::Current(); });
 }
 
 }  // namespace vh

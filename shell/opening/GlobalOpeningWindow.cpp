@@ -4,20 +4,12 @@
 #include "ui/windows/MsgBox.h"
 
 namespace vh {
-namespace {
-
-void SetVisible(engine::Component* component, bool visible) {
-  if (component) component->gameObject()->SetActive(visible);
-}
-
-}  // namespace
 
 void GlobalOpeningWindow::ShowLoginButton(bool show) {
   SetVisible(GuestButton.get(), show);
   SetVisible(FackbookButton.get(), show);
   SetVisible(GoogleButton.get(), show);
-  AuthManager* manager = AuthManager::GetSingleton();
-  IAuth* auth = manager ? manager->Auth() : nullptr;
+  IAuth* auth = AuthManager::Current();
   SetVisible(AppleButton.get(), show && auth && auth->LoginAvailable(kAppleLogin));
   SetVisible(ClickToStart.get(), !show);
 }

@@ -6,15 +6,11 @@
 namespace vh {
 
 void OpeningWindow::ShowLoginButton(bool show) {
-  AuthManager* manager = AuthManager::GetSingleton();
-  IAuth* auth = manager ? manager->Auth() : nullptr;
-  auto set = [](engine::Component* component, bool visible) {
-    if (component) component->gameObject()->SetActive(visible);
-  };
-  set(GuestButton.get(), show);
-  set(WeiXinButton.get(), show && auth && auth->LoginAvailable(kWeiXinLogin));
-  set(AppleButton.get(), show && auth && auth->LoginAvailable(kAppleLogin));
-  set(ClickToStart.get(), !show);
+  IAuth* auth = AuthManager::Current();
+  SetVisible(GuestButton.get(), show);
+  SetVisible(WeiXinButton.get(), show && auth && auth->LoginAvailable(kWeiXinLogin));
+  SetVisible(AppleButton.get(), show && auth && auth->LoginAvailable(kAppleLogin));
+  SetVisible(ClickToStart.get(), !show);
 }
 
 void OpeningWindow::BindLoginButtons() {

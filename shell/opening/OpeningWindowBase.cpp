@@ -6,6 +6,7 @@
 #include "core/net/HttpManager.h"
 #include "core/startup/GlobalObjects.h"
 #include "core/switch/LoadingManager.h"
+#include "core/switch/ServiceProvider.h"
 #include "platform/device/Application.h"
 #include "platform/device/PlayerPrefs.h"
 #include "platform/log/Debug.h"
@@ -23,7 +24,6 @@
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowStack.h"
 #include "ui/windows/YesNoMsgBox.h"
-#include "core/switch/ServiceProvider.h"
 
 namespace vh {
 namespace {
@@ -51,10 +51,7 @@ IPersistent* SettingsStore() {
 
 }  // namespace
 
-IAuth* OpeningWindowBase::Auth() {
-  AuthManager* manager = AuthManager::GetSingleton();
-  return manager ? manager->Auth() : nullptr;
-}
+IAuth* OpeningWindowBase::Auth() { return AuthManager::Current(); }
 
 bool OpeningWindowBase::OnCreated(const WindowParams& param) {
   const bool* sdk = ParamAt<bool>(param, 0);
@@ -114,6 +111,10 @@ bool OpeningWindowBase::CheckUpdate() {
     Debug::LogError("No window stack for the update notice.");
   }
   return !forced;
+}
+
+void OpeningWindowBase::SetVisible(engine::Component* component, bool visible) {
+  if (component) component->gameObject()->SetActive(visible);
 }
 
 void OpeningWindowBase::BindButton(DynamicEventGameObject* button,

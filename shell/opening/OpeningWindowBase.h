@@ -64,6 +64,7 @@ class OpeningWindowBase : public WindowBase {
   bool Ready() const { return mReady; }
 
  protected:
+  static void SetVisible(engine::Component* component, bool visible);
   // A login button: ignored while a login runs.
   void StartLogin(const std::string& type);
   void BindButton(DynamicEventGameObject* button, void (OpeningWindowBase::*handler)(engine::PointerEventData&));
