@@ -44,6 +44,7 @@
 #include "selection/widgets/WidgetsRegistration.h"
 #include "shell/auth/AuthRegistration.h"
 #include "shell/follow/FollowRegistration.h"
+#include "shell/mainwindow/MainWindowRegistration.h"
 #include "shell/opening/OpeningRegistration.h"
 #include "ui/activity/ActivityRegistration.h"
 #include "ui/effects/EffectsRegistration.h"
@@ -125,6 +126,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterAuthComponents(registry);
   RegisterShellFollowComponents(registry);
   RegisterOpeningComponents(registry);
+  RegisterMainWindowComponents(registry);
   engine::BundleAssetResolver::Install();
 }
 

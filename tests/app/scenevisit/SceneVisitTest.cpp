@@ -67,7 +67,7 @@ class SceneVisitTest : public ::testing::Test {
     fs::remove_all(mRoot);
     fs::create_directories(mRoot / "data");
     fs::copy(VH_STREAMING_ASSETS, mRoot / "streaming", fs::copy_options::recursive);
-    for (const char* group : {"scenes_testhollow", "scenes_testgrove"}) {
+    for (const char* group : {"scenes_meadow", "scenes_park"}) {
       engine::BundleWriter writer;
       ASSERT_TRUE(writer.Add("MainScene", engine::AssetType::Template, SceneJson()));
       ASSERT_TRUE(writer.Write((mRoot / "streaming" / group).string()));
@@ -147,25 +147,25 @@ TEST_F(SceneVisitTest, TheStartPromptPlaysSceneOneAndTheNextSwitchReleasesIt) {
   const std::int64_t ended = vh::DateTimeUtil::GetTimeStamp();
   EXPECT_FALSE(loading->IsSwitching());
   EXPECT_FALSE(scene);  // the first scene's object is gone
-  EXPECT_FALSE(vh::ResourceManager::GetSingleton()->AsssetBundleLoaded("scenes_testhollow"));
+  EXPECT_FALSE(vh::ResourceManager::GetSingleton()->AsssetBundleLoaded("scenes_meadow"));
   ASSERT_NE(PlayedScene(), nullptr);
   EXPECT_EQ(PlayedScene()->SceneInfo()->SceneId, 2);
 
-  // The row's moon thresholds are 1 and 2, its mission 2.
-  ASSERT_EQ(follow->lines.size(), 8u) << ::testing::PrintToString(follow->lines);
-  EXPECT_EQ(std::vector<std::string>(follow->lines.begin(), follow->lines.begin() + 6),
-            (std::vector<std::string>{"enter:1", "find:1:key_a", "moon:1:0", "find:1:key_b", "moon:1:0", "mission:1"}));
-  const std::string leave = follow->lines[6];
+  // The row's moon thresholds are 4, 7 and 10 and its mission 10: two finds reach none of them.
+  ASSERT_EQ(follow->lines.size(), 5u) << ::testing::PrintToString(follow->lines);
+  EXPECT_EQ(std::vector<std::string>(follow->lines.begin(), follow->lines.begin() + 3),
+            (std::vector<std::string>{"enter:1", "find:1:key_a", "find:1:key_b"}));
+  const std::string leave = follow->lines[3];
   ASSERT_EQ(leave.rfind("leave:1:", 0), 0u) << leave;
   // Released behind the next switch's loading window: after the switch began, before it ended.
   const std::int64_t played = std::stoll(leave.substr(8));
   EXPECT_GE(played, switched - started);
   EXPECT_LE(played, ended - started);
-  EXPECT_EQ(follow->lines[7], "enter:2");
+  EXPECT_EQ(follow->lines[4], "enter:2");
 }
 
 TEST_F(SceneVisitTest, WithoutItsBundleFileTheVisitEndsInTheFailedLoadWindow) {
-  fs::remove(mRoot / "streaming" / "scenes_testhollow");
+  fs::remove(mRoot / "streaming" / "scenes_meadow");
   BootAndStart();
   EXPECT_EQ(PlayedScene(), nullptr);
   EXPECT_FALSE(vh::LoadingManager::GetSingleton()->IsSwitching());

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/StartScene.h"
+#include "core/events/GameFollow.h"
+#include "core/startup/GlobalObjects.h"
+#include "core/switch/LoadingManager.h"
+#include "core/switch/ServiceProvider.h"
+#include "platform/device/Application.h"
+#include "platform/device/Device.h"
+#include "platform/loop/Time.h"
+#include "platform/ui/InputDriver.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/Text.h"
+#include "scene/hud/SceneSpriteIconItem.h"
+#include "scene/hud/SceneSpriteListWindow.h"
+#include "scene/root/Scene.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/platform/ShellStartupServices.h"
+#include "ui/input/DynamicEventGameObject.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestGame.h"
+#include "tests/support/scene/FakeScenePlayer.h"
+#include "tests/support/scene/RecordingFollow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kScript = VH_TEST_DATA "/classic_meadow_play.json";
+// Frames of the script's steps this test looks between.
+constexpr int kDecoyTapFrame = 2200;
+constexpr int kIconTapFrame = 2260;
+constexpr int kLastTapFrame = 3060;
+
+const std::vector<std::string> kMeadowKeys{"Rabbit", "Mushroom", "Frog",      "Snail", "Butterfly",
+                                           "Ladybug", "Hedgehog", "Sunflower", "Bee",   "Fox"};
+
+// The game as it ships (start scene, built bundles) playing the scripted input file.
+class ClassicPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Device::Current().Reset();
+    mRoot = fs::temp_directory_path() / ("vh_classic_play_" + std::to_string(::getpid()));
+    fs::remove_all(mRoot);
+    fs::create_directories(mRoot / "data");
+    fs::copy(VH_STREAMING_ASSETS, mRoot / "streaming", fs::copy_options::recursive);
+    engine::Application::SetPersistentDataPath((mRoot / "data").string());
+    engine::Application::SetStreamingAssetsPath((mRoot / "streaming").string());
+  }
+  void TearDown() override {
+    vh::IStartupServices::Register(nullptr);
+    vh::ServiceProvider<vh::IScenePlayer>::Uninstall();
+    std::error_code error;
+    fs::remove_all(mRoot, error);
+  }
+
+  void Boot() {
+    ASSERT_TRUE(mInput.LoadFile(kScript));
+    vh::IStartupServices::Register(&mServices);
+    ASSERT_TRUE(vh::app::LoadStartScene(VH_START_SCENE));
+    // The visit keeps its records in the fake player: the opening loads no player yet.
+    vh::ServiceProvider<vh::IScenePlayer>::Install([this] { return &player; });
+    vh::GameFollow::GetSingleton()->RegisterFollow(follow);
+  }
+
+  void StepToFrame(int frame) {
+    while (engine::Time::frameCount() < frame) game.Step();
+  }
+
+  vh::Scene* PlayedScene() const {
+    engine::GameObject* canvas = vh::GlobalObjects::GetSingleton()->SceneRoot.get();
+    return canvas ? canvas->GetComponentInChildren<vh::Scene>() : nullptr;
+  }
+  vh::SceneSpriteListWindow* Hud() const {
+    vh::Scene* scene = PlayedScene();
+    return scene ? dynamic_cast<vh::SceneSpriteListWindow*>(scene->SceneUI()) : nullptr;
+  }
+  std::string HudText() const {
+    vh::SceneSpriteListWindow* hud = Hud();
+    engine::GameObject* text = hud ? engine::InputDriver::FindByPath(
+                                         "GlobalObjects(Clone)/UIRoot/WindowRoot/WindowStack4/SceneSpriteListWindow(Clone)/Box/Text")
+                                   : nullptr;
+    auto* label = text ? text->GetComponent<engine::Text>() : nullptr;
+    return label ? label->text() : "";
+  }
+
+  vhtest::TestGame game;
+  vhtest::LogCapture log;
+  vhtest::FakeScenePlayer player;
+  std::shared_ptr<vhtest::RecordingFollow> follow = std::make_shared<vhtest::RecordingFollow>();
+  fs::path mRoot;
+
+ private:
+  engine::InputDriver mInput;
+  vh::ShellStartupServices mServices;
+};
+
+TEST_F(ClassicPlayTest, TheScriptFindsEveryFigureOfTheMeadowAndComesBackWithTheParkUnlocked) {
+  Boot();
+  StepToFrame(kDecoyTapFrame + 30);
+  vh::Scene* scene = PlayedScene();
+  ASSERT_NE(scene, nullptr) << ::testing::PrintToString(log.Messages());
+  EXPECT_EQ(scene->SceneInfo()->SceneId, 1);
+  ASSERT_EQ(scene->KeyActorList().size(), kMeadowKeys.size());
+  EXPECT_EQ(follow->Count("find:"), 0) << "the tap on the rock found something";
+
+  StepToFrame(kIconTapFrame + 40);
+  // The text box breaks a long line at a space.
+  EXPECT_EQ(HudText(), "Ribbit. The river\nis cold today.");
+
+  StepToFrame(kLastTapFrame + 50);
+  ASSERT_NE(Hud(), nullptr);
+  for (const std::string& name : kMeadowKeys) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(follow->Count("find:1:" + name), 1);
+    engine::GameObject* icon = Hud()->GetItemMap()[name].get();
+    auto* item = icon ? icon->GetComponent<vh::SceneSpriteIconItem>() : nullptr;
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->Found->activeSelf());
+    EXPECT_FALSE(item->Normal->activeSelf());
+  }
+
+  StepToFrame(kLastTapFrame + 900);
+  EXPECT_EQ(follow->Count("mission:1"), 1) << ::testing::PrintToString(follow->lines);
+  vh::SceneData* record = player.GetScene("meadow");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->success, 1u);
+  EXPECT_EQ(record->GetFoundKeyCount(), 10);
+  // First completion: ten finds of this visit at 10 experience each.
+  EXPECT_NE(std::find(player.bookings.begin(), player.bookings.end(), "exp:meadow:100:1"), player.bookings.end())
+      << ::testing::PrintToString(player.bookings);
+
+  EXPECT_EQ(PlayedScene(), nullptr);
+  EXPECT_FALSE(vh::LoadingManager::GetSingleton()->IsSwitching());
+  vh::MainWindow* main = vh::MainWindow::Instance();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->SceneId(), 2);
+  EXPECT_TRUE(main->UseUnlock());
+  ASSERT_EQ(main->SceneButtons().size(), 3u);
+  EXPECT_TRUE(main->SceneButtons().at(2)->ShowsUnlock());
+  EXPECT_FALSE(main->SceneButtons().at(1)->ShowsUnlock());
+  EXPECT_EQ(follow->lines.back(), "leave:1:" + follow->lines.back().substr(8));
+
+  // The park's button plays the park.
+  engine::PointerEventData tap;
+  auto* button = vh::DynamicEventGameObject::Get(main->SceneButtons().at(2)->gameObject());
+  button->OnPointerDown(tap);
+  button->OnPointerUp(tap);
+  button->OnPointerClick(tap);
+  game.StepSeconds(8.0);
+  ASSERT_NE(PlayedScene(), nullptr);
+  EXPECT_EQ(PlayedScene()->SceneInfo()->SceneId, 2);
+  EXPECT_EQ(PlayedScene()->KeyActorList().size(), 12u);
+  EXPECT_EQ(follow->lines.back(), "enter:2");
+}
+
+struct SceneCase {
+  int sceneId;
+  std::size_t keyActors;
+};
+
+// Every classic scene loads from its bundle without an error, its row counts its key actors,
+// and each key actor has its icon in the HUD's list.
+TEST_F(ClassicPlayTest, EachClassicSceneLoadsWithItsKeyActorsListedInItsHud) {
+  Boot();
+  game.StepFrames(1200);
+  for (const SceneCase& c : {SceneCase{1, 10}, SceneCase{2, 12}, SceneCase{3, 14}}) {
+    SCOPED_TRACE(c.sceneId);
+    log.Clear();
+    ASSERT_TRUE(vh::LoadingManager::GetSingleton()->SwitchToScene(c.sceneId));
+    game.StepSeconds(15.0);
+    vh::Scene* scene = PlayedScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->SceneInfo()->SceneId, c.sceneId);
+    EXPECT_EQ(std::stoul(scene->SceneInfo()->Mission), c.keyActors);
+    EXPECT_EQ(scene->KeyActorList().size(), c.keyActors);
+    ASSERT_NE(Hud(), nullptr);
+    EXPECT_EQ(Hud()->GetItemMap().size(), c.keyActors);
+    for (const auto& [name, icon] : Hud()->GetItemMap()) {
+      auto* item = icon ? icon->GetComponent<vh::SceneSpriteIconItem>() : nullptr;
+      ASSERT_NE(item, nullptr) << name;
+      EXPECT_TRUE(item->ActorIcon) << name;
+    }
+    EXPECT_EQ(log.CountOfType(engine::LogType::Error), 0) << ::testing::PrintToString(log.Messages());
+  }
+}
+
+}  // namespace
