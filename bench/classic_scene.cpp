@@ -1,0 +1,198 @@
+// The classic scenes of the demo content in the booted game, on the simulated clock.
+//
+// BM_BusyClassicFrame: one frame of the bedroom made busy: 100 actors (its 14 key actors, its
+// window prop and 85 copies of it), the list HUD, 50 running ping-pong tweens and the waits of
+// play running at once (an icon's auto-cancel, a bubble, the HUD text box, a hint marker and its
+// line). Goal: <= 0.5 ms per frame on average, no allocation in a steady frame
+// (allocs_per_frame, counted as bench/kernel_frame.cpp counts them).
+// BM_ClassicSceneLoad: a switch from one classic scene to the next, from the call until the
+// loading switch is done. Goal: no frame over 50 ms; longest_frame_ms is the longest one seen.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "app/StartScene.h"
+#include "core/startup/GlobalObjects.h"
+#include "core/switch/LoadingManager.h"
+#include "core/switch/ServiceProvider.h"
+#include "platform/device/Application.h"
+#include "platform/log/Debug.h"
+#include "platform/loop/ClockSource.h"
+#include "platform/loop/Runtime.h"
+#include "platform/object/GameObject.h"
+#include "platform/reflect/Instantiate.h"
+#include "platform/tween/TweenScale.h"
+#include "scene/actor/Actor.h"
+#include "scene/effects/HintKeyEffect.h"
+#include "scene/hud/SceneSpriteIconItem.h"
+#include "scene/root/Scene.h"
+#include "shell/platform/ShellStartupServices.h"
+#include "tests/support/scene/FakeScenePlayer.h"
+
+// The replaced operators pair malloc with free; the compiler cannot see that across them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kBedroomId = 3;
+constexpr int kActors = 100;
+constexpr int kTweens = 50;
+constexpr float kLong = 1.0e6f;  // seconds: the waits outlast any run
+
+class QuietLog final : public engine::ILogHandler {
+ public:
+  void LogFormat(engine::LogType, std::string_view) override {}
+};
+
+// The game booted to its opening window, with the scene records kept in a plain player.
+class BootedGame {
+ public:
+  BootedGame() : mData(std::filesystem::temp_directory_path() / ("vh_bench_classic_" + std::to_string(::getpid()))) {
+    engine::Debug::SetLogHandler(std::make_shared<QuietLog>());
+    std::filesystem::remove_all(mData);
+    std::filesystem::create_directories(mData);
+    engine::Application::SetPersistentDataPath(mData.string());
+    engine::Application::SetStreamingAssetsPath(VH_STREAMING_ASSETS);
+    auto clock = std::make_unique<engine::ManualClockSource>(1'800'000'000'000);
+    mClock = clock.get();
+    mRuntime = std::make_unique<engine::Runtime>(std::move(clock));
+    vh::IStartupServices::Register(&mServices);
+    mBooted = vh::app::LoadStartScene(VH_START_SCENE);
+    vh::ServiceProvider<vh::IScenePlayer>::Install([this] { return &mPlayer; });
+    Steps(1200);
+  }
+  ~BootedGame() {
+    mRuntime.reset();
+    vh::ServiceProvider<vh::IScenePlayer>::Uninstall();
+    vh::IStartupServices::Register(nullptr);
+    std::filesystem::remove_all(mData);
+  }
+  BootedGame(const BootedGame&) = delete;
+  BootedGame& operator=(const BootedGame&) = delete;
+
+  bool booted() const { return mBooted; }
+  void Step() {
+    mClock->Advance(1.0 / 60.0);
+    mRuntime->Frame();
+  }
+  void Steps(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+  }
+  // Switches and steps until the switch is done; the longest frame in seconds, or -1 when the
+  // scene did not come.
+  double SwitchTo(int sceneId) {
+    vh::LoadingManager* loading = vh::LoadingManager::GetSingleton();
+    if (!loading || !loading->SwitchToScene(sceneId)) return -1;
+    double longest = 0;
+    for (int frame = 0; frame < 1800 && loading->IsSwitching(); ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      Step();
+      longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    vh::Scene* scene = PlayedScene();
+    return scene && scene->SceneInfo()->SceneId == sceneId && !loading->IsSwitching() ? longest : -1;
+  }
+  static vh::Scene* PlayedScene() {
+    engine::GameObject* canvas = vh::GlobalObjects::GetSingleton()->SceneRoot.get();
+    return canvas ? canvas->GetComponentInChildren<vh::Scene>() : nullptr;
+  }
+
+ private:
+  std::filesystem::path mData;
+  engine::ManualClockSource* mClock = nullptr;
+  std::unique_ptr<engine::Runtime> mRuntime;
+  vh::ShellStartupServices mServices;
+  vhtest::FakeScenePlayer mPlayer;
+  bool mBooted = false;
+};
+
+// The bedroom with its extra actors, tweens and waits; false when a part of it is missing.
+bool MakeBusy(vh::Scene& scene) {
+  engine::GameObject* actors = scene.ActorsNode.get();
+  engine::GameObject* prop = actors ? actors->FindChild("MoonWindow") : nullptr;
+  vh::ISceneUI* hud = scene.SceneUI();
+  if (!prop || !hud || hud->GetItemMap().empty()) return false;
+  while (static_cast<int>(scene.ActorList().size()) < kActors)
+    if (!engine::Instantiate(*prop, actors)) return false;
+  int tweens = 0;
+  for (int i = 0; i < actors->transform()->childCount() && tweens < kTweens; ++i, ++tweens) {
+    auto* tween = engine::UITweener::Begin<engine::TweenScale>(actors->transform()->GetChild(i)->gameObject(), 0.8f);
+    tween->from = {1, 1, 1};
+    tween->to = {1.1f, 1.1f, 1};
+    tween->style = engine::TweenStyle::PingPongLoop;
+  }
+  engine::GameObject* firstIcon = hud->GetItemMap().begin()->second.get();
+  auto* item = firstIcon ? firstIcon->GetComponent<vh::SceneSpriteIconItem>() : nullptr;
+  const engine::Ref<vh::Actor>& speaker = scene.KeyActorList().front();
+  auto* anchor = speaker ? dynamic_cast<engine::RectTransform*>(speaker->transform()) : nullptr;
+  if (!item || !anchor || !hud->HintButton()) return false;
+  item->SelectedByAutoCancel(kLong);
+  hud->ShowSceneDialog("Purr...", engine::Color::white(), kLong, anchor, {});
+  hud->ShowIconDialog("This is my bed now.", kLong, engine::Color::white());
+  const engine::Ref<vh::Actor>& hinted = scene.KeyActorList().back();
+  return vh::HintKeyEffect::Show(hinted->transform(), scene.SelectedActorsNode->transform(),
+                                 hud->HintButton()->transform(), [] {}) != nullptr;
+}
+
+void BM_BusyClassicFrame(benchmark::State& state) {
+  BootedGame game;
+  if (!game.booted() || game.SwitchTo(kBedroomId) < 0) {
+    state.SkipWithError("the bedroom did not load");
+    return;
+  }
+  game.Steps(120);  // past the start zoom, the input unblock and the HUD's rise
+  vh::Scene* scene = BootedGame::PlayedScene();
+  if (!scene || !MakeBusy(*scene)) {
+    state.SkipWithError("the bedroom could not be made busy");
+    return;
+  }
+  game.Steps(60);  // every wait running, every pool and list at its size
+  const long before = gAllocations.load();
+  for (auto _ : state) game.Step();
+  const long after = gAllocations.load();
+  state.counters["allocs_per_frame"] = static_cast<double>(after - before) / static_cast<double>(state.iterations());
+  state.counters["actors"] = static_cast<double>(scene->ActorList().size());
+}
+BENCHMARK(BM_BusyClassicFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ClassicSceneLoad(benchmark::State& state) {
+  BootedGame game;
+  if (!game.booted()) {
+    state.SkipWithError("the game did not boot");
+    return;
+  }
+  double longest = 0;
+  int next = 1;
+  for (auto _ : state) {
+    const double frame = game.SwitchTo(next);
+    if (frame < 0) {
+      state.SkipWithError("a classic scene did not load");
+      return;
+    }
+    longest = std::max(longest, frame);
+    next = next % 3 + 1;
+  }
+  state.counters["longest_frame_ms"] = longest * 1000.0;
+}
+BENCHMARK(BM_ClassicSceneLoad)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+}  // namespace
