@@ -10,7 +10,6 @@
 #include "core/events/GameFollow.h"
 #include "core/startup/GlobalObjects.h"
 #include "core/switch/LoadingManager.h"
-#include "core/switch/ServiceProvider.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/loop/Time.h"
@@ -21,11 +20,11 @@
 #include "scene/hud/SceneSpriteListWindow.h"
 #include "scene/root/Scene.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "player/myself/Myself.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
-#include "tests/support/scene/FakeScenePlayer.h"
 #include "tests/support/scene/RecordingFollow.h"
 
 namespace {
@@ -55,7 +54,6 @@ class ClassicPlayTest : public ::testing::Test {
   }
   void TearDown() override {
     vh::IStartupServices::Register(nullptr);
-    vh::ServiceProvider<vh::IScenePlayer>::Uninstall();
     std::error_code error;
     fs::remove_all(mRoot, error);
   }
@@ -64,8 +62,6 @@ class ClassicPlayTest : public ::testing::Test {
     ASSERT_TRUE(mInput.LoadFile(kScript));
     vh::IStartupServices::Register(&mServices);
     ASSERT_TRUE(vh::app::LoadStartScene(VH_START_SCENE));
-    // The visit keeps its records in the fake player: the opening loads no player yet.
-    vh::ServiceProvider<vh::IScenePlayer>::Install([this] { return &player; });
     vh::GameFollow::GetSingleton()->RegisterFollow(follow);
   }
 
@@ -92,7 +88,6 @@ class ClassicPlayTest : public ::testing::Test {
 
   vhtest::TestGame game;
   vhtest::LogCapture log;
-  vhtest::FakeScenePlayer player;
   std::shared_ptr<vhtest::RecordingFollow> follow = std::make_shared<vhtest::RecordingFollow>();
   fs::path mRoot;
 
@@ -128,13 +123,16 @@ TEST_F(ClassicPlayTest, TheScriptFindsEveryFigureOfTheMeadowAndComesBackWithTheP
 
   StepToFrame(kLastTapFrame + 900);
   EXPECT_EQ(follow->Count("mission:1"), 1) << ::testing::PrintToString(follow->lines);
-  vh::SceneData* record = player.GetScene("meadow");
+  // The offline player the opening loaded holds the visit.
+  vh::PlayerData* data = vh::Myself::GetSingleton()->PlayerData();
+  ASSERT_NE(data, nullptr);
+  vh::SceneData* record = data->GetScene("meadow");
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->success, 1u);
   EXPECT_EQ(record->GetFoundKeyCount(), 10);
-  // First completion: ten finds of this visit at 10 experience each.
-  EXPECT_NE(std::find(player.bookings.begin(), player.bookings.end(), "exp:meadow:100:1"), player.bookings.end())
-      << ::testing::PrintToString(player.bookings);
+  // First completion: ten finds of this visit at 10 experience each, the 100 of level 1.
+  EXPECT_EQ(data->level, 2u);
+  EXPECT_EQ(data->exp, 0u);
 
   EXPECT_EQ(PlayedScene(), nullptr);
   EXPECT_FALSE(vh::LoadingManager::GetSingleton()->IsSwitching());
