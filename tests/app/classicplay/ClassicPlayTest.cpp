@@ -33,9 +33,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kScript = VH_TEST_DATA "/classic_meadow_play.json";
 // Frames of the script's steps this test looks between.
-constexpr int kDecoyTapFrame = 2200;
-constexpr int kIconTapFrame = 2260;
-constexpr int kLastTapFrame = 3060;
+constexpr int kDecoyTapFrame = 2260;
+constexpr int kIconTapFrame = 2320;
+constexpr int kLastTapFrame = 3120;
 
 const std::vector<std::string> kMeadowKeys{"Rabbit", "Mushroom", "Frog",      "Snail", "Butterfly",
                                            "Ladybug", "Hedgehog", "Sunflower", "Bee",   "Fox"};
@@ -58,11 +58,20 @@ class ClassicPlayTest : public ::testing::Test {
     fs::remove_all(mRoot, error);
   }
 
-  void Boot() {
-    ASSERT_TRUE(mInput.LoadFile(kScript));
+  void Boot(bool scripted) {
+    if (scripted) {
+      ASSERT_TRUE(mInput.LoadFile(kScript));
+    }
     vh::IStartupServices::Register(&mServices);
     ASSERT_TRUE(vh::app::LoadStartScene(VH_START_SCENE));
     vh::GameFollow::GetSingleton()->RegisterFollow(follow);
+  }
+
+  // Past the opening's login as a guest, with the offline player loaded.
+  void BootAsGuest() {
+    Boot(false);
+    mInput.TapObject(1200, "GlobalObjects(Clone)/UIRoot/WindowRoot/WindowStack4/GlobalOpeningWindow(Clone)/Buttons/Guest");
+    StepToFrame(1600);
   }
 
   void StepToFrame(int frame) {
@@ -97,7 +106,7 @@ class ClassicPlayTest : public ::testing::Test {
 };
 
 TEST_F(ClassicPlayTest, TheScriptFindsEveryFigureOfTheMeadowAndComesBackWithTheParkUnlocked) {
-  Boot();
+  Boot(true);
   StepToFrame(kDecoyTapFrame + 30);
   vh::Scene* scene = PlayedScene();
   ASSERT_NE(scene, nullptr) << ::testing::PrintToString(log.Messages());
@@ -166,8 +175,7 @@ struct SceneCase {
 // Every classic scene loads from its bundle without an error, its row counts its key actors,
 // and each key actor has its icon in the HUD's list.
 TEST_F(ClassicPlayTest, EachClassicSceneLoadsWithItsKeyActorsListedInItsHud) {
-  Boot();
-  game.StepFrames(1200);
+  BootAsGuest();
   for (const SceneCase& c : {SceneCase{1, 10}, SceneCase{2, 12}, SceneCase{3, 14}}) {
     SCOPED_TRACE(c.sceneId);
     log.Clear();
