@@ -3,9 +3,6 @@
 // three sizes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "platform/loop/ClockSource.h"
@@ -15,20 +12,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 
-// The replaced operators pair malloc with free; the compiler cannot see that across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/AllocationCount.h"
 
 namespace {
 
@@ -84,9 +68,9 @@ struct Scene {
 // Steps the scene in the timed loop; the allocation count is read before any counter is set,
 // since setting one allocates.
 void RunFrames(benchmark::State& state, Scene& scene, int perFrame, const char* perItemName) {
-  long before = gAllocations.load();
+  long before = benchalloc::AllocationCount();
   for (auto _ : state) scene.Step();
-  long after = gAllocations.load();
+  long after = benchalloc::AllocationCount();
   state.counters["allocs_per_frame"] = static_cast<double>(after - before) / static_cast<double>(state.iterations());
   if (perItemName)
     state.counters[perItemName] = benchmark::Counter(static_cast<double>(state.iterations()) * perFrame,

@@ -4,10 +4,7 @@
 
 #include <unistd.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include "platform/data/JsonData.h"
 #include "platform/device/Application.h"
@@ -17,20 +14,7 @@
 #include "player/data/PlayerData.h"
 #include "player/myself/Myself.h"
 
-// The replaced operators pair malloc with free; the compiler cannot see that across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/AllocationCount.h"
 
 namespace {
 
@@ -61,9 +45,9 @@ void BM_SaveCycleSteadyFrame(benchmark::State& state) {
   for (int i = 0; i < 3; ++i) step();
   if (myself->PlayerData()->IsDirty()) state.SkipWithError("the record is still marked");
 
-  const long before = gAllocations.load();
+  const long before = benchalloc::AllocationCount();
   for (auto _ : state) step();
-  const long after = gAllocations.load();
+  const long after = benchalloc::AllocationCount();
   state.counters["allocs_per_frame"] = static_cast<double>(after - before) / static_cast<double>(state.iterations());
   state.counters["ns_per_frame"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -4,10 +4,7 @@
 // object that grows with the size shows as a rising time per object.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,21 +12,9 @@
 #include "platform/object/World.h"
 #include "platform/reflect/Instantiate.h"
 
+#include "bench/AllocationCount.h"
+
 // Heap allocations are counted, as loading pays for each one again when it is freed.
-// The replaced operators pair malloc with free; the compiler cannot see that across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -125,10 +110,10 @@ void TimeTemplate(benchmark::State& state, Timed timed) {
       source.reset();
       state.ResumeTiming();
     }
-    const long before = gAllocations.load(std::memory_order_relaxed);
+    const long before = benchalloc::AllocationCount();
     if (timed != Timed::Instantiate) source = engine::Template::Parse("Big", text, registry);
     engine::GameObject* root = timed == Timed::Parse ? nullptr : engine::Instantiate(*source);
-    allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    allocations += benchalloc::AllocationCount() - before;
     benchmark::DoNotOptimize(root);
     if (!root) continue;
     state.PauseTiming();
