@@ -113,9 +113,10 @@ void PlayerLoader::OpenConflictWindow(const ServerVerData& summary) {
   WindowManager* windows = WindowManager::GetSingleton();
   WindowStack* stack = windows ? windows->ActiveWindowStack() : nullptr;
   std::weak_ptr<State> asked = mState;
-  ActionBool answer = [this, asked](bool useServer) {
+  // The window may outlive the player: its answer then reaches nothing.
+  ActionBool answer = [this, host = mHost, asked](bool useServer) {
     std::shared_ptr<State> state = asked.lock();
-    if (!state || state != mState || state->finished) return;
+    if (!host || !state || state != mState || state->finished) return;
     if (useServer) StartFetch(true);
     else Finish();
   };

@@ -10,6 +10,7 @@
 #include "platform/object/World.h"
 #include "player/data/PlayerData.h"
 #include "player/myself/Myself.h"
+#include "player/windows/VerDiffWindow.h"
 #include "tests/player/login/LegacyFixture.h"
 #include "tests/player/login/LoginCopies.h"
 #include "tests/support/login/LoginWorld.h"
@@ -124,6 +125,7 @@ TEST(CopyChoiceTest, ARefusedFetchShowsItsBoxAndAsksAgain) {
   const Fault faults[] = {
       {"error id 1", [](vhtest::TestGameServer& s) { s.AnswerNext("LoadPlayerDataReq", "1"); }, 1132},
       {"transport error", [](vhtest::TestGameServer& s) { s.FailNext("LoadPlayerDataReq"); }, 1131},
+      {"a lapsed login", [](vhtest::TestGameServer& s) { s.AnswerNext("LoadPlayerDataReq", "NoLogin"); }, 1132},
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.name);
@@ -136,6 +138,26 @@ TEST(CopyChoiceTest, ARefusedFetchShowsItsBoxAndAsksAgain) {
     EXPECT_EQ(world.server.Count("LoadPlayerDataReq"), 2);
     EXPECT_EQ(world.messageBoxes, std::vector<int>{fault.box});
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CopyChoiceTest, AConflictWindowThatOutlivesThePlayerAnswersNothing) {
+  vhtest::LoginWorld world;
+  LeaveDeviceCopy(world, 5, 20, 70);
+  world.server.SetStoredRoot(kAccount, RootOf({"device-B", 1, 0, 900}));
+  world.Start();
+  std::shared_ptr<engine::WaitObject> wait = world.BeginLogin(kAccount, true);
+  ASSERT_TRUE(world.RunUntil([&] { return world.ConflictWindow() != nullptr; }));
+  world.Kill();
+  vh::VerDiffWindow* window = world.ConflictWindow();
+  ASSERT_NE(window, nullptr);
+  world.Answer(*window, true);
+  world.RunSeconds(0.5);
+  EXPECT_TRUE(wait->KeepWaiting());
+  EXPECT_EQ(world.server.Count("LoadPlayerDataReq"), 0);
 }
 
 }  // namespace
