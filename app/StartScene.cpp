@@ -40,6 +40,7 @@
 #include "selection/award/AwardRegistration.h"
 #include "selection/entry/EntryRegistration.h"
 #include "selection/ghost/GhostRegistration.h"
+#include "selection/result/ResultRegistration.h"
 #include "selection/selector/SelectorRegistration.h"
 #include "selection/widgets/WidgetsRegistration.h"
 #include "shell/auth/AuthRegistration.h"
@@ -122,6 +123,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterSelectionWidgetsComponents(registry);
   RegisterEntryComponents(registry);
   RegisterSelectorComponents(registry);
+  RegisterResultComponents(registry);
   RegisterHomeComponents(registry);
   RegisterAuthComponents(registry);
   RegisterShellFollowComponents(registry);

@@ -29,6 +29,7 @@
 #include "selection/entry/EntryRegistration.h"
 #include "selection/ghost/GhostManager.h"
 #include "selection/ghost/GhostRegistration.h"
+#include "selection/result/ResultRegistration.h"
 #include "selection/selector/SelectorRegistration.h"
 #include "selection/widgets/WidgetsRegistration.h"
 #include "ui/input/DragThreshold.h"
@@ -136,6 +137,7 @@ SelectionWorld::SelectionWorld(const nlohmann::ordered_json& tables) {
   vh::RegisterSelectionWidgetsComponents(registry);
   vh::RegisterEntryComponents(registry);
   vh::RegisterSelectorComponents(registry);
+  vh::RegisterResultComponents(registry);
 
   mPlayers = std::make_unique<PlayerTestWorld>(tables);
   engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
