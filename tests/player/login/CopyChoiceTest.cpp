@@ -161,3 +161,21 @@ TEST(CopyChoiceTest, AConflictWindowThatOutlivesThePlayerAnswersNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CopyChoiceTest, AFetchedCopyGetsItsFixUpWhenTheWaitFirstReportsCompletion) {
+  vhtest::LoginWorld world;
+  world.server.SetStoredRoot(kAccount, RootOf({"device-B", 2, 0, 900}));
+  world.Start();
+  std::shared_ptr<engine::WaitObject> wait = world.BeginLogin(kAccount, true);
+  ASSERT_TRUE(world.RunUntil([&] { return world.myself().PlayerData() != nullptr; }));
+  EXPECT_EQ(world.myself().PlayerData()->dataVersion, "device-B") << "not fixed up before the wait is asked";
+  EXPECT_FALSE(wait->KeepWaiting());
+  EXPECT_EQ(world.myself().PlayerData()->dataVersion, "device-A");
+  world.myself().PlayerData()->dataVersion = "changed";
+  EXPECT_FALSE(wait->KeepWaiting());
+  EXPECT_EQ(world.myself().PlayerData()->dataVersion, "changed") << "the fix-up runs on the first completion only";
+}
+
+}  // namespace
