@@ -43,6 +43,7 @@
 #include "selection/result/ResultRegistration.h"
 #include "selection/selector/SelectorRegistration.h"
 #include "selection/widgets/WidgetsRegistration.h"
+#include "shell/ads/AdsRegistration.h"
 #include "shell/auth/AuthRegistration.h"
 #include "shell/follow/FollowRegistration.h"
 #include "shell/mainwindow/MainWindowRegistration.h"
@@ -129,6 +130,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterShellFollowComponents(registry);
   RegisterOpeningComponents(registry);
   RegisterMainWindowComponents(registry);
+  ads::RegisterAdsComponents(registry);
   engine::BundleAssetResolver::Install();
 }
 
