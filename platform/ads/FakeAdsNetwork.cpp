@@ -28,15 +28,12 @@ void FakeAdState::RecordLoad(const AdRequest& request) {
   mNetwork.Record("load " + mKind + " " + mAdUnitId);
 }
 
-bool FakeAdState::TakeShow() {
-  bool wasLoaded = false;
+void FakeAdState::TakeShow() {
   {
     std::lock_guard lock(mLock);
-    wasLoaded = mLoaded;
     mLoaded = false;
   }
   mNetwork.Record("show " + mKind + " " + mAdUnitId);
-  return wasLoaded;
 }
 
 void FakeAdState::RecordDestroy() {
@@ -59,49 +56,6 @@ bool FakeAdState::Loaded() const {
 }
 
 void FakeAdState::Raise(std::function<void()> event) { mNetwork.Raise(std::move(event)); }
-
-void FakeRewardedAd::Show() { TakeShow(); }
-void FakeRewardedAd::FinishLoading() {
-  Raise([this] {
-    SetLoaded(true);
-    OnAdLoaded.Raise();
-  });
-}
-void FakeRewardedAd::FailLoading(std::string message) {
-  Raise([this, message] { OnAdFailedToLoad.Raise(message); });
-}
-void FakeRewardedAd::Open() {
-  Raise([this] { OnAdOpening.Raise(); });
-}
-void FakeRewardedAd::EarnReward() {
-  Raise([this] { OnUserEarnedReward.Raise(); });
-}
-void FakeRewardedAd::Close() {
-  Raise([this] { OnAdClosed.Raise(); });
-}
-void FakeRewardedAd::FailToShow(std::string message) {
-  Raise([this, message] { OnAdFailedToShow.Raise(message); });
-}
-
-void FakeInterstitialAd::Show() { TakeShow(); }
-void FakeInterstitialAd::FinishLoading() {
-  Raise([this] {
-    SetLoaded(true);
-    OnAdLoaded.Raise();
-  });
-}
-void FakeInterstitialAd::FailLoading(std::string message) {
-  Raise([this, message] { OnAdFailedToLoad.Raise(message); });
-}
-void FakeInterstitialAd::Open() {
-  Raise([this] { OnAdOpening.Raise(); });
-}
-void FakeInterstitialAd::LeaveApplication() {
-  Raise([this] { OnAdLeavingApplication.Raise(); });
-}
-void FakeInterstitialAd::Close() {
-  Raise([this] { OnAdClosed.Raise(); });
-}
 
 FakeAdsNetwork::FakeAdsNetwork() : mWorker([this] { Work(); }) {}
 

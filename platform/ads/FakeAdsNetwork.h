@@ -30,7 +30,7 @@ class FakeAdState {
 
  protected:
   void RecordLoad(const AdRequest& request);
-  bool TakeShow();  // true when it was loaded (and is no longer)
+  void TakeShow();  // a loaded advert is used up
   void RecordDestroy();
   void SetLoaded(bool loaded);
   bool Loaded() const;
@@ -47,37 +47,51 @@ class FakeAdState {
   AdRequest mLastRequest;
 };
 
-class FakeRewardedAd final : public RewardedAd, public FakeAdState {
+// The operations both advert kinds share; the kinds add their own events.
+template <class Ad>
+class FakeAd : public Ad, public FakeAdState {
  public:
   using FakeAdState::FakeAdState;
   void LoadAd(const AdRequest& request) override { RecordLoad(request); }
   bool IsLoaded() const override { return Loaded(); }
-  void Show() override;
+  void Show() override { TakeShow(); }
   void Destroy() override { RecordDestroy(); }
 
   // Raised on the fake's thread.
-  void FinishLoading();
-  void FailLoading(std::string message);
-  void Open();
-  void EarnReward();
-  void Close();
-  void FailToShow(std::string message);
+  void FinishLoading() {
+    Raise([this] {
+      SetLoaded(true);
+      this->OnAdLoaded.Raise();
+    });
+  }
+  void FailLoading(std::string message) {
+    Raise([this, message] { this->OnAdFailedToLoad.Raise(message); });
+  }
+  void Open() {
+    Raise([this] { this->OnAdOpening.Raise(); });
+  }
+  void Close() {
+    Raise([this] { this->OnAdClosed.Raise(); });
+  }
 };
 
-class FakeInterstitialAd final : public InterstitialAd, public FakeAdState {
+class FakeRewardedAd final : public FakeAd<RewardedAd> {
  public:
-  using FakeAdState::FakeAdState;
-  void LoadAd(const AdRequest& request) override { RecordLoad(request); }
-  bool IsLoaded() const override { return Loaded(); }
-  void Show() override;
-  void Destroy() override { RecordDestroy(); }
+  using FakeAd::FakeAd;
+  void EarnReward() {
+    Raise([this] { OnUserEarnedReward.Raise(); });
+  }
+  void FailToShow(std::string message) {
+    Raise([this, message] { OnAdFailedToShow.Raise(message); });
+  }
+};
 
-  // Raised on the fake's thread.
-  void FinishLoading();
-  void FailLoading(std::string message);
-  void Open();
-  void LeaveApplication();
-  void Close();
+class FakeInterstitialAd final : public FakeAd<InterstitialAd> {
+ public:
+  using FakeAd::FakeAd;
+  void LeaveApplication() {
+    Raise([this] { OnAdLeavingApplication.Raise(); });
+  }
 };
 
 class FakeAdsNetwork final : public IMobileAdsNetwork {
