@@ -119,8 +119,10 @@ void AdUnitManager::RenewAdUnit(AdUnitBase* unit) {
   std::shared_ptr<AdUnitBase>* slot = Slot(unit->Type(), unit->Id());
   // A unit dropped earlier must not throw away the fresh unit now in its slot.
   if (!slot || slot->get() != unit) return;
-  ReleaseUnit(*slot);
-  *slot = NewAdUnit(unit->Type(), unit->Id());
+  const int type = unit->Type();
+  const int id = unit->Id();
+  ReleaseUnit(*slot);  // may free the unit
+  *slot = NewAdUnit(type, id);
 }
 
 void AdUnitManager::Release() {
