@@ -18,6 +18,7 @@
 #include "selection/selector/SceneSelectorSceneInfo.h"
 #include "ui/views/GridChildOnCenter.h"
 #include "ui/views/ScrollViewBase.h"
+#include "ui/windows/IMainWinItem.h"
 #include "ui/windows/WindowBase.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ namespace vh {
 inline constexpr const char* kPopUpUnLockWindowKey = "Key_IsPopUpUnLockWindow";
 inline constexpr const char* kComicSceneName = "comic";
 
-class SelectItem : public engine::Component {
+class SelectItem : public engine::Component, public IMainWinItem {
  public:
   static constexpr const char* kTemplateName = "SelectorPage";
 
@@ -47,10 +48,10 @@ class SelectItem : public engine::Component {
   bool ignoreOnCenter = false;
 
   // The main window's page operations do nothing here.
-  void Initial(WindowBase*) {}
-  void OnMainWinItemShow() {}
-  void OnMainWinItemHide() {}
-  void ItemRelease() {}
+  void Initial(WindowBase*) override {}
+  void OnMainWinItemShow() override {}
+  void OnMainWinItemHide() override {}
+  void ItemRelease() override {}
 
   // param: [int targetSceneId, bool playUnlock].
   void Initial(WindowBase* winbase, SceneInfo::SceneShowType showtype, const WindowParams& param);

@@ -1,6 +1,7 @@
 #include "selection/selector/SelectorRegistration.h"
 
 #include "platform/reflect/Registry.h"
+#include "selection/selector/ActivitySelectPage.h"
 #include "selection/selector/SceneSelectorItem.h"
 #include "selection/selector/SceneSelectorSceneInfo.h"
 #include "selection/selector/SelectItem.h"
@@ -23,6 +24,14 @@ void RegisterSelectorComponents(engine::Registry& registry) {
        Field("SeparatorAchievementText", &SceneSelectorSceneInfo::SeparatorAchievementText),
        Field("MasterIcons", &SceneSelectorSceneInfo::MasterIcons), Field("FadeOut", &SceneSelectorSceneInfo::FadeOut),
        Field("FadeIn", &SceneSelectorSceneInfo::FadeIn), Field("TweenAlpha", &SceneSelectorSceneInfo::TweenAlpha)});
+  registry.Register<ActivitySelectPage>(
+      "ActivitySelectPage",
+      {Field("ScrollTweenAlpha", &ActivitySelectPage::ScrollTweenAlpha), Field("BgSprite", &ActivitySelectPage::BgSprite),
+       Field("ActivityNode", &ActivitySelectPage::ActivityNode),
+       Field("PlayerMakerCommunity", &ActivitySelectPage::PlayerMakerCommunity),
+       Field("Cooperation", &ActivitySelectPage::Cooperation), Field("Banner", &ActivitySelectPage::Banner)});
+  registry.Register<SceneActivityItem>("SceneActivityItem", {Field("IconImage", &SceneActivityItem::IconImage),
+                                                             Field("Title", &SceneActivityItem::Title)});
   registry.Register<SelectItem>(
       "SelectItem",
       {Field("Scroll", &SelectItem::Scroll), Field("Grid", &SelectItem::Grid),

@@ -5,7 +5,11 @@
 #include "core/switch/LoadingManager.h"
 #include "platform/log/Debug.h"
 #include "platform/object/RectTransform.h"
+#include "player/data/CurrentPlayer.h"
+#include "player/data/PlayerData.h"
 #include "scene/catalogue/SceneManager.h"
+#include "selection/selector/ActivitySelectPage.h"
+#include "selection/selector/SelectItem.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/screen/UIUtility.h"
 
@@ -22,7 +26,23 @@ bool MainWindow::OnCreated(const WindowParams& param) {
   mSceneId = sceneId ? *sceneId : 0;
   mUseUnlock = useUnlock && *useUnlock;
   AddSceneButtons();
+  DockPages();
   return true;
+}
+
+void MainWindow::DockPages() {
+  const PlayerData* record = CurrentRecord();
+  const int lastNormal = record ? record->lastNormalSceneId : -1;
+  if (engine::GameObject* page = CreateUI(SelectItem::kTemplateName, ShowWindow.get())) {
+    const bool own = mSceneId == lastNormal || mSceneId == 1 || mSceneId == 100001;
+    if (AddMainWinItem(kSelectorPageKey, page))
+      page->GetComponent<SelectItem>()->Initial(this, SceneInfo::SceneShowType::SST_SHOWINFIRST,
+                                               {own ? mSceneId : lastNormal, own && mUseUnlock});
+  }
+  if (engine::GameObject* page = CreateUI(ActivitySelectPage::kTemplateName, ShowWindow.get()))
+    if (AddMainWinItem(kActivityPageKey, page)) page->GetComponent<ActivitySelectPage>()->Initial(this, 1);
+  const bool selector = mSceneId == lastNormal || mSceneId == 100000 || mSceneId == 100001 || mSceneId == 0 || mSceneId == 1;
+  OnDockClick(selector ? kSelectorPageKey : kActivityPageKey);
 }
 
 void MainWindow::AddSceneButtons() {

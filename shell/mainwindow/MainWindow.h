@@ -16,6 +16,8 @@
 namespace vh {
 
 inline constexpr const char* kSceneButtonTemplate = "SceneButton";
+inline constexpr const char* kSelectorPageKey = "Button2";
+inline constexpr const char* kActivityPageKey = "Button4";
 
 class MainWindow : public WindowBase {
  public:
@@ -51,6 +53,9 @@ class MainWindow : public WindowBase {
   };
 
   void AddSceneButtons();
+  // The scene selector page under Button2 and the activity page under Button4, then the start
+  // page: the selector for the last classic scene and the ids 0, 1, 100000 and 100001.
+  void DockPages();
   void OnSceneButtonClick(int sceneId);
   static void ShowPage(const DockedPage& page, bool show);
 

@@ -149,7 +149,8 @@ TEST_F(ClassicPlayTest, TheScriptFindsEveryFigureOfTheMeadowAndComesBackWithTheP
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->SceneId(), 2);
   EXPECT_TRUE(main->UseUnlock());
-  ASSERT_EQ(main->SceneButtons().size(), 3u);
+  // A button per live scene row: the three classic scenes and the selector's other roads.
+  ASSERT_EQ(main->SceneButtons().size(), 9u);
   EXPECT_TRUE(main->SceneButtons().at(2)->ShowsUnlock());
   EXPECT_FALSE(main->SceneButtons().at(1)->ShowsUnlock());
   EXPECT_EQ(follow->lines.back(), "leave:1:" + follow->lines.back().substr(8));
