@@ -16,6 +16,7 @@
 #include "player/myself/Myself.h"
 #include "player/pay/IPaymentSinks.h"
 #include "scene/catalogue/SceneManager.h"
+#include "shell/ads/AdvertisementManager.h"
 #include "shell/auth/AuthManager.h"
 #include "shell/opening/NewVersionTipsWindow.h"
 #include "shell/opening/UpdateWindow.h"
@@ -42,6 +43,16 @@ void OnPaySuccess(const std::string& productId) {
 
 void OnPayFail(const AuthError& error) {
   if (IPaymentSinks* sinks = PaymentSinks()) sinks->OnPayFail(error.OriginalErrorCode());
+}
+
+// The current player's play-ad hook in the advertiser's terms.
+AdvertisementManager::WaitPlayAd PlayAdHook() {
+  Myself* myself = Myself::GetSingleton();
+  if (!myself) return AdvertisementManager::WaitPlayAd(true);
+  WaitPlayAd answer = myself->OnAdPlay();
+  AdvertisementManager::WaitPlayAd hook(answer.PlayAd);
+  hook.Wait = std::move(answer.Wait);
+  return hook;
 }
 
 IPersistent* SettingsStore() {
@@ -158,6 +169,11 @@ engine::Task OpeningWindowBase::Login() {
   }
   Debug::Log("Auth login success.");
   myself->Initial(auth->GetId());
+  if (ads::AdvertisementManager* advertiser = ads::AdvertisementManager::GetSingleton()) {
+    if (std::shared_ptr<engine::WaitObject> started = advertiser->InitialAd(PlayAdHook)) co_await started;
+  }
+  auth = Auth();
+  if (!auth) co_return;
 
   ConfigManager* config = ConfigManager::GetSingleton();
   const bool reachable = HttpManager::InternetReachable();

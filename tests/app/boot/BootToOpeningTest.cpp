@@ -81,7 +81,8 @@ TEST(BootToOpeningTest, TheDemoContentBootsToTheOpeningWindowLogsInAsGuestOfflin
   tapOn(opening->GuestButton.get());
   for (int frame = 0; frame < 600 && !opening->Ready(); ++frame) boot.game.Step();
   ASSERT_TRUE(opening->Ready());
-  EXPECT_TRUE(InOrder(log.Messages(), {"Auth login success.", "play game without net!"}));
+  // The advertiser starts between the account login and the game-server step.
+  EXPECT_TRUE(InOrder(log.Messages(), {"Auth login success.", "AdSystem select: ", "play game without net!"}));
   EXPECT_EQ(engine::PlayerPrefs::GetString("__LoginType__"), "Guest");
   vh::Myself* myself = vh::Myself::GetSingleton();
   ASSERT_NE(myself, nullptr);
