@@ -31,13 +31,19 @@ bool InOrder(const std::vector<std::string>& messages, const std::vector<std::st
   return next == expected.size();
 }
 
-TEST(BootToOpeningTest, TheDemoContentBootsToTheOpeningWindowLogsInAsGuestOfflineAndItsStartPromptStartsTheFirstScene) {
+// A fresh device with an empty persistent data folder of this name and the demo bundles.
+fs::path FreshDevice(const std::string& name) {
   engine::Device::Current().Reset();
-  const fs::path data = fs::temp_directory_path() / ("vh_boot_test_" + std::to_string(::getpid()));
+  const fs::path data = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
   fs::remove_all(data);
   fs::create_directories(data);
   engine::Application::SetPersistentDataPath(data.string());
   engine::Application::SetStreamingAssetsPath(VH_STREAMING_ASSETS);
+  return data;
+}
+
+TEST(BootToOpeningTest, TheDemoContentBootsToTheOpeningWindowLogsInAsGuestOfflineAndItsStartPromptStartsTheFirstScene) {
+  const fs::path data = FreshDevice("vh_boot_test");
   vhtest::LogCapture log;
   vhtest::DemoBoot boot;
   ASSERT_TRUE(boot.Boot());
@@ -109,12 +115,7 @@ TEST(BootToOpeningTest, TheDemoContentBootsToTheOpeningWindowLogsInAsGuestOfflin
 
 TEST(BootToOpeningTest, OnAndroidTheStartTapChecksTheRestoreAgain) {
   for (auto platform : {engine::RuntimePlatform::LinuxPlayer, engine::RuntimePlatform::Android}) {
-    engine::Device::Current().Reset();
-    const fs::path data = fs::temp_directory_path() / ("vh_boot_restore_test_" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data);
-    engine::Application::SetPersistentDataPath(data.string());
-    engine::Application::SetStreamingAssetsPath(VH_STREAMING_ASSETS);
+    const fs::path data = FreshDevice("vh_boot_restore_test");
     vhtest::LogCapture log;
     vhtest::DemoBoot boot;
     ASSERT_TRUE(boot.Boot());
