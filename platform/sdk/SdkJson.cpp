@@ -13,7 +13,11 @@ std::int64_t Number(const JsonData& object, std::string_view key) {
   const JsonData* member = object.IsObject() ? object.Find(key) : nullptr;
   if (!member) return 0;
   if (member->IsInteger()) return member->GetLong();
-  if (member->IsDouble()) return static_cast<std::int64_t>(member->GetDouble());
+  if (member->IsDouble()) {
+    // Outside the 64-bit range (or NaN) a conversion would be undefined: such a number reads as 0.
+    const double value = member->GetDouble();
+    return value > -9.2e18 && value < 9.2e18 ? static_cast<std::int64_t>(value) : 0;
+  }
   if (member->IsString()) {
     const std::string& text = member->GetString();
     std::int64_t value = 0;
