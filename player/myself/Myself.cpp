@@ -206,12 +206,13 @@ void Myself::UpdateOutlineStamina() {
                                                   minutes, amount));
 }
 
-WaitPlayAd Myself::OnAdPlay() {
+AdvertisementManager::WaitPlayAd Myself::OnAdPlay() {
+  using WaitPlayAd = AdvertisementManager::WaitPlayAd;
   vh::PlayerData* record = PlayerData();
-  if (!record) return {true, nullptr};
-  if (record->infiniteAdTicket) return {false, nullptr};
+  if (!record) return WaitPlayAd(true);
+  if (record->infiniteAdTicket) return WaitPlayAd(false);
   // Only a ticket in hand stands in for the advert; a count below zero plays it.
-  if (record->adTicket <= 0) return {true, nullptr};
+  if (record->adTicket <= 0) return WaitPlayAd(true);
   static_cast<void>(record->AddAdTicket(-1));
   if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnUseAdTicket(1);
   auto closed = std::make_shared<bool>(false);
@@ -220,9 +221,9 @@ WaitPlayAd Myself::OnAdPlay() {
   Action onClosed = [closed] { *closed = true; };
   if (!stack || !stack->CreateWindow(kUseAdTicketWindowName, kUseAdTicketWindowGroup, WindowParams{onClosed})) {
     engine::Debug::LogError("The advert ticket window did not open; the ticket stands in at once.");
-    return {false, nullptr};
+    return WaitPlayAd(false);
   }
-  return {false, std::make_shared<engine::WaitUntil>([closed] { return *closed; })};
+  return WaitPlayAd(false, [closed] { return *closed; });
 }
 
 void Myself::ApplicationPause() { SaveStep(false); }

@@ -4,7 +4,7 @@
 // task (the only sender of the player data), the stamina tick and the play-ad hook.
 #include <memory>
 
-#include "core/advert/WaitPlayAd.h"
+#include "core/advert/AdvertisementManager.h"
 #include "core/base/Singleton.h"
 #include "core/startup/IApplicationEvent.h"
 #include "platform/loop/Task.h"
@@ -52,7 +52,7 @@ class Myself : public Singleton<Myself>, public Player, public IApplicationEvent
   // Adds the stamina regained since it was last really added.
   void UpdateOutlineStamina();
   // The play-ad hook: whether the advert plays, or a ticket stands in for it.
-  WaitPlayAd OnAdPlay();
+  AdvertisementManager::WaitPlayAd OnAdPlay();
   // Leaves the account at log-out: its record saved to its own file, the tasks stopped, the
   // data dropped, the game-server session ended.
   void Logout();

@@ -48,11 +48,7 @@ void OnPayFail(const AuthError& error) {
 // The current player's play-ad hook in the advertiser's terms.
 AdvertisementManager::WaitPlayAd PlayAdHook() {
   Myself* myself = Myself::GetSingleton();
-  if (!myself) return AdvertisementManager::WaitPlayAd(true);
-  WaitPlayAd answer = myself->OnAdPlay();
-  AdvertisementManager::WaitPlayAd hook(answer.PlayAd);
-  hook.Wait = std::move(answer.Wait);
-  return hook;
+  return myself ? myself->OnAdPlay() : AdvertisementManager::WaitPlayAd(true);
 }
 
 IPersistent* SettingsStore() {

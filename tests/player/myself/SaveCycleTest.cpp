@@ -223,7 +223,7 @@ TEST_F(SaveCycleTest, AnAdvertTicketStandsInOnlyWhileOneIsInHand) {
     SCOPED_TRACE(c.name);
     record().infiniteAdTicket = c.infinite;
     record().adTicket = c.tickets;
-    vh::WaitPlayAd answer = myself.OnAdPlay();
+    vh::AdvertisementManager::WaitPlayAd answer = myself.OnAdPlay();
     EXPECT_EQ(answer.PlayAd, c.playAd);
     EXPECT_EQ(record().adTicket, c.ticketsAfter);
     // The ticket window is not in this world's bundles: the ticket then stands in at once.
