@@ -1,6 +1,7 @@
 #include "selection/award/AwardRegistration.h"
 
 #include "platform/reflect/Registry.h"
+#include "selection/widgets/WindowFields.h"
 #include "selection/award/AwardItem.h"
 #include "selection/award/AwardManager.h"
 #include "selection/award/AwardWindow.h"
@@ -14,23 +15,20 @@ void RegisterAwardComponents(engine::Registry& registry) {
   registry.Register<AwardManager>("AwardManager", {});
   registry.Register<CommonAwardWindow>(
       CommonAwardWindow::kWindowName,
-      {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("IsHUD", &WindowBase::IsHUD),
-       Field("MedalText", &CommonAwardWindow::MedalText), Field("Background", &CommonAwardWindow::Background),
+      WindowFields<CommonAwardWindow>({Field("MedalText", &CommonAwardWindow::MedalText), Field("Background", &CommonAwardWindow::Background),
        Field("MedalClip", &CommonAwardWindow::MedalClip), Field("Icon", &CommonAwardWindow::Icon),
-       Field("mShowDuation", &CommonAwardWindow::mShowDuation)});
+       Field("mShowDuation", &CommonAwardWindow::mShowDuation)}));
   registry.Register<GoldAwardWindow>(
       GoldAwardWindow::kWindowName,
-      {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("IsHUD", &WindowBase::IsHUD),
-       Field("TitleText", &GoldAwardWindow::TitleText), Field("GoldText", &GoldAwardWindow::GoldText),
-       Field("Background", &GoldAwardWindow::Background), Field("GoldClip", &GoldAwardWindow::GoldClip)});
+      WindowFields<GoldAwardWindow>({Field("TitleText", &GoldAwardWindow::TitleText), Field("GoldText", &GoldAwardWindow::GoldText),
+       Field("Background", &GoldAwardWindow::Background), Field("GoldClip", &GoldAwardWindow::GoldClip)}));
   registry.Register<AwardItem>("AwardItem", {Field("Count", &AwardItem::Count), Field("ItemState", &AwardItem::ItemState),
                                              Field("Gold", &AwardItem::Gold)});
   registry.Register<AwardWindow>(
       "AwardWindow",
-      {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("IsHUD", &WindowBase::IsHUD),
-       Field("ADButton", &AwardWindow::ADButton), Field("ExitButton", &AwardWindow::ExitButton),
+      WindowFields<AwardWindow>({Field("ADButton", &AwardWindow::ADButton), Field("ExitButton", &AwardWindow::ExitButton),
        Field("StarCount", &AwardWindow::StarCount), Field("GoldCount", &AwardWindow::GoldCount),
-       Field("HorizontalLayout", &AwardWindow::HorizontalLayout), Field("Background", &AwardWindow::Background)});
+       Field("HorizontalLayout", &AwardWindow::HorizontalLayout), Field("Background", &AwardWindow::Background)}));
 }
 
 }  // namespace vh

@@ -1,6 +1,7 @@
 #include "selection/entry/EntryRegistration.h"
 
 #include "platform/reflect/Registry.h"
+#include "selection/widgets/WindowFields.h"
 #include "selection/entry/LevelSelectItem.h"
 #include "selection/entry/MasterTipWindow.h"
 #include "selection/entry/QingMSceneWindow.h"
@@ -12,12 +13,7 @@ namespace {
 
 using engine::Field;
 
-// Windows list the base's template flags, entry windows also the frame's fields.
-template <class W>
-std::vector<engine::FieldOf<W>> WindowFields(std::vector<engine::FieldOf<W>> fields) {
-  fields.insert(fields.begin(), {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("IsHUD", &WindowBase::IsHUD)});
-  return fields;
-}
+// Entry windows list the frame's fields after the base's template flags.
 template <class W>
 std::vector<engine::FieldOf<W>> EntryFields(std::vector<engine::FieldOf<W>> fields) {
   fields.insert(fields.begin(), {Field("BackgroundTA", &EntryWindow::BackgroundTA), Field("Background", &EntryWindow::Background),

@@ -1,6 +1,7 @@
 #include "selection/result/ResultRegistration.h"
 
 #include "platform/reflect/Registry.h"
+#include "selection/widgets/WindowFields.h"
 #include "selection/result/Circle2AwardWindow.h"
 #include "selection/result/EndWindows.h"
 #include "selection/result/MoonAwardWindow.h"
@@ -12,11 +13,6 @@ namespace {
 
 using engine::Field;
 
-template <class W>
-std::vector<engine::FieldOf<W>> WindowFields(std::vector<engine::FieldOf<W>> fields) {
-  fields.insert(fields.begin(), {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("IsHUD", &WindowBase::IsHUD)});
-  return fields;
-}
 
 }  // namespace
 
