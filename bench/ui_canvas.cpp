@@ -90,7 +90,7 @@ void BM_LayoutPass(benchmark::State& state) { FullLayoutPasses(state, Sprites::N
 BENCHMARK(BM_LayoutPass)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_LayoutPassWithSprites(benchmark::State& state) { FullLayoutPasses(state, Sprites::Some); }
-BENCHMARK(BM_LayoutPassWithSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutPassWithSprites)->Arg(100)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_LayoutSteadyFrame(benchmark::State& state) {
   BenchCanvas canvas(kCanvasImages, Sprites::Some);

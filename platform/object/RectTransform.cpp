@@ -8,10 +8,13 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
+  if (mRectVersion == TreeVersion::layout()) return mRect;
   Vector2 parentSize = mRootSize;
   if (auto* up = dynamic_cast<RectTransform*>(parent())) parentSize = up->rect().size();
   Vector2 size = Vector2::Scale(parentSize, mAnchorMax - mAnchorMin) + mSizeDelta;
-  return {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
+  mRect = {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
+  mRectVersion = TreeVersion::layout();
+  return mRect;
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {

@@ -1,5 +1,7 @@
 #pragma once
 // A transform placed by anchors inside its parent's rectangle.
+#include <cstdint>
+
 #include "platform/math/Rect.h"
 #include "platform/object/TreeVersion.h"
 #include "platform/object/Transform.h"
@@ -46,6 +48,9 @@ class RectTransform : public Transform {
   Vector2 mSizeDelta{100.0f, 100.0f};
   Vector2 mRootSize;
   float mLocalZ = 0.0f;
+  // rect() as of a layout count: everything it reads, here and above, moves that counter.
+  mutable Rect mRect;
+  mutable std::uint64_t mRectVersion = 0;
 };
 
 }  // namespace engine

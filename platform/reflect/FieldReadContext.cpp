@@ -7,9 +7,9 @@ namespace engine {
 FieldReadContext::FieldReadContext(const Registry& registry, IAssetResolver* assets)
     : mRegistry(&registry), mAssets(assets) {}
 
-void FieldReadContext::PushField(std::string_view name) { mLocation.fields.emplace_back(name); }
+void FieldReadContext::PushField(std::string_view name) { mFields.emplace_back(name); }
 void FieldReadContext::PopField() {
-  if (!mLocation.fields.empty()) mLocation.fields.pop_back();
+  if (!mFields.empty()) mFields.pop_back();
 }
 
 namespace {
@@ -25,18 +25,21 @@ std::string JoinFields(const std::vector<std::string>& fields) {
 
 }  // namespace
 
-std::string FieldReadContext::FieldPath() const { return JoinFields(mLocation.fields); }
+std::string FieldReadContext::FieldPath() const { return JoinFields(mFields); }
 
 std::string FieldReadContext::Location::Text() const {
   std::string where(source);
   if (!object.empty()) where += ", object '" + std::string(object) + "'";
   if (!component.empty()) where += ", component '" + std::string(component) + "'";
-  std::string field = JoinFields(fields);
   if (!field.empty()) where += ", field '" + field + "'";
   return where;
 }
 
-std::string FieldReadContext::Where() const { return mLocation.Text(); }
+std::string FieldReadContext::Where() const {
+  Location here = mLocation;
+  here.field = FieldPath();
+  return here.Text();
+}
 
 bool FieldReadContext::Fail(std::string_view message) const {
   Debug::LogError(Where() + ": " + std::string(message));
@@ -45,7 +48,9 @@ bool FieldReadContext::Fail(std::string_view message) const {
 
 bool FieldReadContext::DeferRef(std::string path, RefBinder bind) {
   if (mPathCheck) return mPathCheck(path) || Fail("no object at path '" + path + "'");
-  mPending.push_back({std::move(path), mLocation, std::move(bind)});
+  // The joined name of a field is short enough to need no allocation of its own.
+  mPending.push_back({std::move(path), {mLocation.source, mLocation.object, mLocation.component, FieldPath()},
+                      std::move(bind)});
   return true;
 }
 

@@ -25,7 +25,7 @@ class FieldReadContext {
     std::string_view source;
     std::string_view object;
     std::string_view component;
-    std::vector<std::string> fields;
+    std::string field;  // "Inner.Items[2]"
     std::string Text() const;
   };
 
@@ -67,7 +67,8 @@ class FieldReadContext {
  private:
   const Registry* mRegistry;
   IAssetResolver* mAssets;
-  Location mLocation;
+  Location mLocation;  // its field is made from mFields when asked for
+  std::vector<std::string> mFields;
   PathCheck mPathCheck;
   std::vector<PendingRef> mPending;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/device/Screen.h"
 #include "platform/render/SdlColor.h"
@@ -11,6 +12,19 @@
 #include "platform/ui/Text.h"
 
 namespace engine {
+namespace {
+
+// Most graphics are exactly an Image or a Text: their type is compared before any cast.
+template <class T>
+const T* As(const Graphic* graphic) {
+  const std::type_info& type = typeid(*graphic);
+  if (type == typeid(T)) return static_cast<const T*>(graphic);
+  if (type == typeid(Image) || type == typeid(Text)) return nullptr;
+  return dynamic_cast<const T*>(graphic);
+}
+
+}  // namespace
+
 SDL_FPoint CanvasRenderer::Placement::ToPixel(Vector2 point) const {
   float u = local.width != 0 ? (point.x - local.x) / local.width : 0;
   float v = local.height != 0 ? (point.y - local.y) / local.height : 0;
@@ -84,9 +98,9 @@ void CanvasRenderer::DrawList(const CanvasDrawList& list, const Camera* camera) 
     place.axisX = ToPixelSpace(item.worldCorners[3], camera) - bottomLeft;
     place.axisY = ToPixelSpace(item.worldCorners[1], camera) - bottomLeft;
     place.local = item.localRect;
-    if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+    if (const auto* text = As<Text>(graphic)) {
       DrawText(*text, item, place, clip);
-    } else if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+    } else if (const auto* image = As<Image>(graphic)) {
       DrawImage(*image, item, place, clip);
     } else {
       mMesh.vertices.clear();
@@ -109,17 +123,16 @@ void CanvasRenderer::DrawImage(const Image& image, const DrawItem& item, const P
 
 void CanvasRenderer::AddMesh(const ImageMesh& mesh, const Placement& place, SDL_Color color,
                              const TextureRegion* region) {
-  mVertices.clear();
+  SDL_Vertex* out = mBatch.Extend(mesh.vertices.size(), mesh.indices);
   if (!region) {
-    for (const MeshVertex& v : mesh.vertices) mVertices.push_back({place.ToPixel(v.position), color, {0, 0}});
+    for (const MeshVertex& v : mesh.vertices) *out++ = {place.ToPixel(v.position), color, {0, 0}};
   } else {
     // Mesh texels count from the image's bottom-left; texture rows run from the top.
     float w = static_cast<float>(region->textureWidth), h = static_cast<float>(region->textureHeight);
     float left = static_cast<float>(region->region.x), bottom = static_cast<float>(region->region.y + region->region.h);
     for (const MeshVertex& v : mesh.vertices)
-      mVertices.push_back({place.ToPixel(v.position), color, {(left + v.texel.x) / w, (bottom - v.texel.y) / h}});
+      *out++ = {place.ToPixel(v.position), color, {(left + v.texel.x) / w, (bottom - v.texel.y) / h}};
   }
-  mBatch.Add(mVertices, mesh.indices);
 }
 
 void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, const Placement& place,

@@ -55,7 +55,6 @@ class CanvasRenderer {
   float mScreenHeight = 0;
   // Scratch, kept between frames to spare allocations.
   ImageMesh mMesh;
-  std::vector<SDL_Vertex> mVertices;
   std::vector<std::optional<SDL_Rect>> mClips;  // per clip region; empty until worked out
 };
 

@@ -25,10 +25,14 @@ void GeometryBatch::SetState(SDL_Texture* texture, const std::optional<SDL_Rect>
   }
 }
 
-void GeometryBatch::Add(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
-  int base = static_cast<int>(mVertices.size());
-  mVertices.insert(mVertices.end(), vertices.begin(), vertices.end());
-  for (int index : indices) mIndices.push_back(base + index);
+SDL_Vertex* GeometryBatch::Extend(std::size_t vertexCount, const std::vector<int>& indices) {
+  const std::size_t base = mVertices.size();
+  mVertices.resize(base + vertexCount);
+  const std::size_t firstIndex = mIndices.size();
+  mIndices.resize(firstIndex + indices.size());
+  int* out = mIndices.data() + firstIndex;
+  for (std::size_t i = 0; i < indices.size(); ++i) out[i] = static_cast<int>(base) + indices[i];
+  return mVertices.data() + base;
 }
 
 void GeometryBatch::StartFrame() {

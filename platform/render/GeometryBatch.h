@@ -14,8 +14,9 @@ class GeometryBatch {
 
   // Sends what was collected when the texture or the clip changes.
   void SetState(SDL_Texture* texture, const std::optional<SDL_Rect>& clip);
-  // Indices count from the first of the vertices added with them.
-  void Add(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+  // Room for vertexCount vertices, which the caller fills, and their indices, which count from
+  // the first of them. The pointer holds until the next call.
+  SDL_Vertex* Extend(std::size_t vertexCount, const std::vector<int>& indices);
   void Flush();
 
   // What was sent since StartFrame: draw calls, the textures they used, and clip changes.

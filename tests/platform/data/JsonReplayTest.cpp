@@ -4,10 +4,6 @@
 // older reader refuses (the text would then read differently than it always has).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,43 +11,11 @@
 
 #include "platform/data/JsonData.h"
 #include "platform/data/JsonFastReader.h"
+#include "tests/support/ReplayInputs.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Input {
-  std::string name;
-  std::string text;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Every corpus file as it is and without its first byte (several targets take a leading
-// control byte), and every JSON file below the content and app folders.
-std::vector<Input> Inputs() {
-  const char* data = std::getenv("VH_TEST_DATA");
-  if (!data) return {};
-  const fs::path tests = fs::path(data).parent_path();
-  const fs::path root = tests.parent_path();
-  std::vector<Input> inputs;
-  for (const auto& entry : fs::recursive_directory_iterator(tests / "fuzz" / "corpus")) {
-    if (!entry.is_regular_file()) continue;
-    std::string text = ReadFile(entry.path());
-    if (!text.empty()) inputs.push_back({entry.path().string() + " (after its first byte)", text.substr(1)});
-    inputs.push_back({entry.path().string(), std::move(text)});
-  }
-  for (const fs::path& folder : {root / "content", root / "app", tests / "data"}) {
-    if (!fs::exists(folder)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-      if (entry.is_regular_file() && entry.path().extension() == ".json")
-        inputs.push_back({entry.path().string(), ReadFile(entry.path())});
-  }
-  return inputs;
-}
+using Input = vhtest::ReplayInput;
 
 const std::vector<Input> kEdgeCases = {
     {"negative zero", "[-0, -0.0, 0]"},
@@ -85,7 +49,7 @@ const std::vector<Input> kEdgeCases = {
 };
 
 TEST(JsonReplayTest, TheSimdReaderGivesTheEditableTreeTheEventReaderGives) {
-  std::vector<Input> inputs = Inputs();
+  std::vector<Input> inputs = vhtest::ReplayInputs();
   ASSERT_GT(inputs.size(), 40u) << "the corpora were not found from VH_TEST_DATA";
   inputs.insert(inputs.end(), kEdgeCases.begin(), kEdgeCases.end());
   int bothAccept = 0;
@@ -101,7 +65,7 @@ TEST(JsonReplayTest, TheSimdReaderGivesTheEditableTreeTheEventReaderGives) {
 }
 
 TEST(JsonReplayTest, TheSimdReaderGivesTheOrderedTreeTheLibraryGives) {
-  std::vector<Input> inputs = Inputs();
+  std::vector<Input> inputs = vhtest::ReplayInputs();
   ASSERT_GT(inputs.size(), 40u) << "the corpora were not found from VH_TEST_DATA";
   inputs.insert(inputs.end(), kEdgeCases.begin(), kEdgeCases.end());
   int bothAccept = 0;

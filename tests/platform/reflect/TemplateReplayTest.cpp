@@ -7,10 +7,6 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,15 +16,11 @@
 #include "platform/reflect/Registry.h"
 #include "platform/reflect/Template.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ReplayInputs.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Input {
-  std::string name;
-  std::string text;
-};
+using Input = vhtest::ReplayInput;
 
 class Probe;
 
@@ -80,31 +72,6 @@ const engine::Registry& ProbeRegistry() {
   return *registry;
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<Input> FileInputs() {
-  const char* data = std::getenv("VH_TEST_DATA");
-  if (!data) return {};
-  const fs::path tests = fs::path(data).parent_path();
-  const fs::path root = tests.parent_path();
-  std::vector<Input> inputs;
-  for (const auto& entry : fs::recursive_directory_iterator(tests / "fuzz" / "corpus")) {
-    if (!entry.is_regular_file()) continue;
-    std::string text = ReadFile(entry.path());
-    if (!text.empty()) inputs.push_back({entry.path().string() + " (after its first byte)", text.substr(1)});
-    inputs.push_back({entry.path().string(), std::move(text)});
-  }
-  for (const fs::path& folder : {root / "content", root / "app", tests / "data"}) {
-    if (!fs::exists(folder)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-      if (entry.is_regular_file() && entry.path().extension() == ".json")
-        inputs.push_back({entry.path().string(), ReadFile(entry.path())});
-  }
-  return inputs;
-}
 
 const std::vector<Input> kEdgeCases = {
     {"every field kind",
@@ -184,7 +151,7 @@ std::string Load(const Input& input, bool flat) {
 }
 
 TEST(TemplateReplay, TheFlatDocumentLoadsAsTheLibrarysTreeDoes) {
-  std::vector<Input> inputs = FileInputs();
+  std::vector<Input> inputs = vhtest::ReplayInputs();
   ASSERT_FALSE(inputs.empty()) << "VH_TEST_DATA names no test data folder";
   inputs.insert(inputs.end(), kEdgeCases.begin(), kEdgeCases.end());
   int compared = 0;
