@@ -14,16 +14,11 @@
 #include "shell/ads/mainland/chuanshanjia_ios_cn.h"
 #include "shell/ads/mainland/upltv.h"
 #include "shell/ads/units/AdmobDebugWindow.h"
+#include "ui/windows/RegisterWindow.h"
 
 namespace vh::ads {
 namespace {
 using engine::Field;
-
-template <class W>
-void RegisterWindow(engine::Registry& registry, const char* name, std::vector<engine::FieldOf<W>> fields = {}) {
-  fields.insert(fields.begin(), {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("IsHUD", &WindowBase::IsHUD)});
-  registry.Register<W>(name, std::move(fields));
-}
 }  // namespace
 
 void RegisterAdsComponents(engine::Registry& registry) {

@@ -3,18 +3,12 @@
 #include "ui/servicewindows/BackendDownloadResWindow.h"
 #include "ui/servicewindows/LogWindow.h"
 #include "ui/servicewindows/StartBackendDownloadWindow.h"
+#include "ui/windows/RegisterWindow.h"
 
 namespace vh {
 
 namespace {
 using engine::Field;
-
-// Every window type lists the template flags of the base with its own fields.
-template <class W>
-void RegisterWindow(engine::Registry& registry, const char* name, std::vector<engine::FieldOf<W>> fields) {
-  fields.insert(fields.begin(), {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("IsHUD", &WindowBase::IsHUD)});
-  registry.Register<W>(name, std::move(fields));
-}
 }  // namespace
 
 void RegisterUiServiceWindowsComponents(engine::Registry& registry) {

@@ -7,6 +7,7 @@
 #include "ui/windows/LanguageSelectWindow.h"
 #include "ui/windows/MsgBox.h"
 #include "ui/windows/MsgTextBox.h"
+#include "ui/windows/RegisterWindow.h"
 #include "ui/windows/TipTextWindow.h"
 #include "ui/windows/WaitingBox.h"
 #include "ui/windows/WindowManager.h"
@@ -18,13 +19,6 @@ namespace vh {
 
 namespace {
 using engine::Field;
-
-// Every window type lists the template flags of the base with its own fields.
-template <class W>
-void RegisterWindow(engine::Registry& registry, const char* name, std::vector<engine::FieldOf<W>> fields = {}) {
-  fields.insert(fields.begin(), {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("IsHUD", &WindowBase::IsHUD)});
-  registry.Register<W>(name, std::move(fields));
-}
 }  // namespace
 
 void RegisterUiWindowComponents(engine::Registry& registry) {

@@ -59,8 +59,10 @@ TEST_F(DemoAdvertTest, TheEditorAdvertiserShowsTheTestAdvertForARewardedOffer) {
   game.StepFrames(1200);
   auto* manager = vh::ads::AdvertisementManager::GetSingleton();
   ASSERT_NE(manager, nullptr);
-  // The login chain makes this call after the offline login; until it does, the test does.
-  ASSERT_NE(manager->InitialAd([] { return vh::AdvertisementManager::WaitPlayAd(true); }), nullptr);
+  // The login chain makes this call after the offline login; without a login the test does.
+  if (!manager->AdInitialied()) (void)manager->InitialAd([] { return vh::AdvertisementManager::WaitPlayAd(true); });
+  ASSERT_NE(manager->Advertiser(), nullptr);
+  EXPECT_EQ(manager->Advertiser()->AdName(), "editor");
   EXPECT_TRUE(log.Contains("AdSystem select: editor"));
   game.StepFrames(2);
 
