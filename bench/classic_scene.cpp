@@ -15,14 +15,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "app/StartScene.h"
+#include "bench/AllocationCount.h"
 #include "core/startup/GlobalObjects.h"
 #include "core/switch/LoadingManager.h"
 #include "platform/device/Application.h"
@@ -32,6 +31,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/reflect/Instantiate.h"
 #include "platform/tween/TweenScale.h"
+#include "platform/ui/InputDriver.h"
 #include "scene/actor/Actor.h"
 #include "scene/data/SceneInfo.h"
 #include "scene/effects/HintKeyEffect.h"
@@ -39,27 +39,14 @@
 #include "scene/root/Scene.h"
 #include "shell/platform/ShellStartupServices.h"
 
-// The replaced operators pair malloc with free; the compiler cannot see that across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 namespace {
 
 constexpr int kBedroomId = 3;
 constexpr int kActors = 100;
 constexpr int kTweens = 50;
 constexpr float kLong = 1.0e6f;  // seconds: the waits outlast any run
+constexpr int kGuestLoginFrame = 1200;
+constexpr const char* kGuestButton = "GlobalObjects(Clone)/UIRoot/WindowRoot/WindowStack4/GlobalOpeningWindow(Clone)/Buttons/Guest";
 
 // The main thread's own processor time: a frame's cost, whatever else runs on the machine.
 double ThreadSeconds() {
@@ -73,7 +60,9 @@ class QuietLog final : public engine::ILogHandler {
   void LogFormat(engine::LogType, std::string_view) override {}
 };
 
-// The game booted to its opening window, which loads the offline player.
+// The game booted past its opening window's guest login, which loads the offline player. One
+// boot serves every benchmark of the program: the engine's clock and stored preferences are the
+// process's own, so a second boot would not start where the first did.
 class BootedGame {
  public:
   BootedGame() : mData(std::filesystem::temp_directory_path() / ("vh_bench_classic_" + std::to_string(::getpid()))) {
@@ -90,15 +79,22 @@ class BootedGame {
     mRuntime->AddFrameHook(engine::FramePhase::Layout, [this] { mLogicEnd = ThreadSeconds(); });
     vh::IStartupServices::Register(&mServices);
     mBooted = vh::app::LoadStartScene(VH_START_SCENE);
-    Steps(1200);
-  }
-  ~BootedGame() {
-    mRuntime.reset();
-    vh::IStartupServices::Register(nullptr);
-    std::filesystem::remove_all(mData);
+    {
+      engine::InputDriver login;
+      login.TapObject(kGuestLoginFrame, kGuestButton);
+      Steps(kGuestLoginFrame + 200);
+    }
   }
   BootedGame(const BootedGame&) = delete;
   BootedGame& operator=(const BootedGame&) = delete;
+
+  // Made at the first call and kept to the end of the program.
+  static BootedGame& Get() {
+    static BootedGame* game = new BootedGame();
+    static const bool cleaned = std::atexit([] { std::filesystem::remove_all(game->mData); }) == 0;
+    (void)cleaned;
+    return *game;
+  }
 
   bool booted() const { return mBooted; }
   void Step() {
@@ -172,7 +168,7 @@ bool MakeBusy(vh::Scene& scene) {
 }
 
 void BM_BusyClassicFrame(benchmark::State& state) {
-  BootedGame game;
+  BootedGame& game = BootedGame::Get();
   if (!game.booted() || game.SwitchTo(kBedroomId) < 0) {
     state.SkipWithError("the bedroom did not load");
     return;
@@ -185,9 +181,9 @@ void BM_BusyClassicFrame(benchmark::State& state) {
   }
   game.Steps(60);  // every wait running, every pool and list at its size
   double logic = 0;
-  const long before = gAllocations.load();
+  const long before = benchalloc::AllocationCount();
   for (auto _ : state) logic += game.StepLogic();
-  const long after = gAllocations.load();
+  const long after = benchalloc::AllocationCount();
   state.counters["logic_us"] = logic * 1e6 / static_cast<double>(state.iterations());
   state.counters["allocs_per_frame"] = static_cast<double>(after - before) / static_cast<double>(state.iterations());
   state.counters["actors"] = static_cast<double>(scene->ActorList().size());
@@ -195,7 +191,7 @@ void BM_BusyClassicFrame(benchmark::State& state) {
 BENCHMARK(BM_BusyClassicFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ClassicSceneLoad(benchmark::State& state) {
-  BootedGame game;
+  BootedGame& game = BootedGame::Get();
   if (!game.booted()) {
     state.SkipWithError("the game did not boot");
     return;
