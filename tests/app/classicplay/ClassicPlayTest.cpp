@@ -16,6 +16,7 @@
 #include "platform/ui/InputDriver.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
+#include "scene/actor/Actor.h"
 #include "scene/hud/SceneSpriteIconItem.h"
 #include "scene/hud/SceneSpriteListWindow.h"
 #include "scene/root/Scene.h"
@@ -23,6 +24,7 @@
 #include "player/myself/Myself.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "ui/input/DynamicEventGameObject.h"
+#include "ui/windows/WindowManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/scene/RecordingFollow.h"
@@ -76,6 +78,15 @@ class ClassicPlayTest : public ::testing::Test {
 
   void StepToFrame(int frame) {
     while (engine::Time::frameCount() < frame) game.Step();
+  }
+
+  // A tap on an actor's tap area, as the input module delivers it.
+  static void TapArea(vh::Actor* actor) {
+    engine::PointerEventData tap;
+    auto* area = vh::DynamicEventGameObject::Get(actor->ClickArea->gameObject());
+    area->OnPointerDown(tap);
+    area->OnPointerUp(tap);
+    area->OnPointerClick(tap);
   }
 
   vh::Scene* PlayedScene() const {
@@ -196,6 +207,44 @@ TEST_F(ClassicPlayTest, EachClassicSceneLoadsWithItsKeyActorsListedInItsHud) {
     }
     EXPECT_EQ(log.CountOfType(engine::LogType::Error), 0) << ::testing::PrintToString(log.Messages());
   }
+}
+
+// The park hides its ball until the dog is found and opens its tip while nothing is found; the
+// bedroom's window moon steps through its phases on each tap.
+TEST_F(ClassicPlayTest, TheParkAndTheBedroomPlayTheirEventShownActorTipAndProp) {
+  BootAsGuest();
+  ASSERT_TRUE(vh::LoadingManager::GetSingleton()->SwitchToScene(2));
+  game.StepSeconds(6.0);
+  vh::Scene* park = PlayedScene();
+  ASSERT_NE(park, nullptr);
+  auto actor = [](vh::Scene* scene, const std::string& name) {
+    engine::GameObject* object = scene->ActorsNode->FindChild(name);
+    return object ? object->GetComponent<vh::Actor>() : nullptr;
+  };
+  vh::Actor* ball = actor(park, "SoccerBall");
+  vh::Actor* dog = actor(park, "Dog");
+  ASSERT_NE(ball, nullptr);
+  ASSERT_NE(dog, nullptr);
+  EXPECT_FALSE(ball->Show());
+  const auto& stack = vh::WindowManager::GetSingleton()->ActiveWindowStack()->Stack();
+  EXPECT_EQ(stack.back().mWindowName, "NewbieWindow");
+  TapArea(dog);
+  game.StepSeconds(2.0);  // past the dog's found effect
+  EXPECT_TRUE(ball->Show());
+
+  ASSERT_TRUE(vh::LoadingManager::GetSingleton()->SwitchToScene(3));
+  game.StepSeconds(6.0);
+  vh::Scene* bedroom = PlayedScene();
+  ASSERT_NE(bedroom, nullptr);
+  vh::Actor* moon = actor(bedroom, "MoonWindow");
+  ASSERT_NE(moon, nullptr);
+  std::vector<int> phases;
+  for (int tap = 0; tap < 6; ++tap) {
+    TapArea(moon);
+    game.Step();
+    phases.push_back(moon->sequenceIndex());
+  }
+  EXPECT_EQ(phases, (std::vector<int>{1, 2, 3, 4, 0, 1}));
 }
 
 }  // namespace
