@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -48,12 +47,11 @@ TEST(ClassicScreenshot, MidPlayTheFoundFigureIsCrossedOffInTheList) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   const fs::path shot = folder / "meadow.png";
-  // Under the sanitizers the leak check of the game's window stays, less what SDL, Xlib and the
-  // session bus keep for the life of the process (full unwinding names those libraries).
-  const fs::path suppressions = folder / "lsan.supp";
-  std::ofstream(suppressions) << "leak:libdbus-1.so\nleak:libSDL2-2.0.so\nleak:libX11.so\n";
-  const std::string command = "ASAN_OPTIONS=fast_unwind_on_malloc=0 LSAN_OPTIONS=suppressions='" + suppressions.string() + "' " +
-                              "timeout -k 10 600 " + std::string(kXvfbRun) + " -a -s '-screen 0 1080x1920x24' '" + VH_GAME + "' --profile 1080x1920 --frames " +
+  // Under the sanitizers the window's run skips the leak check: SDL, Xlib and the session bus keep
+  // blocks for the life of the process that only full unwinding could name, and full unwinding
+  // deadlocks in the software renderer's compiler. The same play runs headless under the leak
+  // check in test_app_classicplay.
+  const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" timeout -k 10 600 " + std::string(kXvfbRun) + " -a -s '-screen 0 1080x1920x24' '" + VH_GAME + "' --profile 1080x1920 --frames " +
                               std::to_string(kMidPlayFrame) + " --input '" + VH_TEST_DATA + "/classic_meadow_play.json' --data '" +
                               (folder / "data").string() + "' --screenshot '" + shot.string() + "' > '" +
                               (folder / "log.txt").string() + "' 2>&1";
