@@ -3,6 +3,7 @@
 #include "platform/reflect/Registry.h"
 #include "selection/selector/ActivitySelectPage.h"
 #include "selection/selector/SceneSelectorItem.h"
+#include "selection/selector/SceneSelectorPlayerInfo.h"
 #include "selection/selector/SceneSelectorSceneInfo.h"
 #include "selection/selector/SelectItem.h"
 
@@ -32,6 +33,16 @@ void RegisterSelectorComponents(engine::Registry& registry) {
        Field("Cooperation", &ActivitySelectPage::Cooperation), Field("Banner", &ActivitySelectPage::Banner)});
   registry.Register<SceneActivityItem>("SceneActivityItem", {Field("IconImage", &SceneActivityItem::IconImage),
                                                              Field("Title", &SceneActivityItem::Title)});
+  using H = SceneSelectorPlayerInfo;
+  registry.Register<H>(
+      "SceneSelectorPlayerInfo",
+      {Field("MoonText", &H::MoonText), Field("StaminaText", &H::StaminaText), Field("GoldText", &H::GoldText),
+       Field("StaminaTimeText", &H::StaminaTimeText), Field("DiamondText", &H::DiamondText),
+       Field("AdTicketText", &H::AdTicketText), Field("ExpText", &H::ExpText), Field("GhostText", &H::GhostText),
+       Field("HomeFurnitureText", &H::HomeFurnitureText), Field("LevelText", &H::LevelText),
+       Field("ExpSlider", &H::ExpSlider), Field("GhostSlider", &H::GhostSlider),
+       Field("HomeFurnitureSlider", &H::HomeFurnitureSlider), Field("MoonSlider", &H::MoonSlider),
+       Field("SteaminaSlider", &H::SteaminaSlider), Field("AdTicketDot", &H::AdTicketDot)});
   registry.Register<SelectItem>(
       "SelectItem",
       {Field("Scroll", &SelectItem::Scroll), Field("Grid", &SelectItem::Grid),
