@@ -12,7 +12,6 @@
 // the main thread's processor time.
 #include <benchmark/benchmark.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,13 +19,10 @@
 #include <memory>
 #include <string>
 
-#include "app/StartScene.h"
 #include "bench/AllocationCount.h"
+#include "bench/BenchGame.h"
 #include "core/startup/GlobalObjects.h"
 #include "core/switch/LoadingManager.h"
-#include "platform/device/Application.h"
-#include "platform/log/Debug.h"
-#include "platform/loop/ClockSource.h"
 #include "platform/loop/Runtime.h"
 #include "platform/object/GameObject.h"
 #include "platform/reflect/Instantiate.h"
@@ -37,7 +33,6 @@
 #include "scene/effects/HintKeyEffect.h"
 #include "scene/hud/SceneSpriteIconItem.h"
 #include "scene/root/Scene.h"
-#include "shell/platform/ShellStartupServices.h"
 
 namespace {
 
@@ -55,35 +50,20 @@ double ThreadSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-class QuietLog final : public engine::ILogHandler {
- public:
-  void LogFormat(engine::LogType, std::string_view) override {}
-};
-
 // The game booted past its opening window's guest login, which loads the offline player. One
 // boot serves every benchmark of the program: the engine's clock and stored preferences are the
 // process's own, so a second boot would not start where the first did.
 class BootedGame {
  public:
-  BootedGame() : mData(std::filesystem::temp_directory_path() / ("vh_bench_classic_" + std::to_string(::getpid()))) {
-    engine::Debug::SetLogHandler(std::make_shared<QuietLog>());
-    std::filesystem::remove_all(mData);
-    std::filesystem::create_directories(mData);
-    engine::Application::SetPersistentDataPath(mData.string());
-    engine::Application::SetStreamingAssetsPath(VH_STREAMING_ASSETS);
-    auto clock = std::make_unique<engine::ManualClockSource>(1'800'000'000'000);
-    mClock = clock.get();
-    mRuntime = std::make_unique<engine::Runtime>(std::move(clock));
-    // Added before the canvases add theirs, so it runs first in the layout phase: the frame's
-    // logic (input, starts, updates, tasks, late updates) is over, its canvas pass not begun.
-    mRuntime->AddFrameHook(engine::FramePhase::Layout, [this] { mLogicEnd = ThreadSeconds(); });
-    vh::IStartupServices::Register(&mServices);
-    mBooted = vh::app::LoadStartScene(VH_START_SCENE);
-    {
-      engine::InputDriver login;
-      login.TapObject(kGuestLoginFrame, kGuestButton);
-      Steps(kGuestLoginFrame + 200);
-    }
+  BootedGame()
+      : mGame("classic", [this](engine::Runtime& runtime) {
+          // Added before the canvases add theirs, so it runs first in the layout phase: the frame's
+          // logic (input, starts, updates, tasks, late updates) is over, its canvas pass not begun.
+          runtime.AddFrameHook(engine::FramePhase::Layout, [this] { mLogicEnd = ThreadSeconds(); });
+        }) {
+    engine::InputDriver login;
+    login.TapObject(kGuestLoginFrame, kGuestButton);
+    Steps(kGuestLoginFrame + 200);
   }
   BootedGame(const BootedGame&) = delete;
   BootedGame& operator=(const BootedGame&) = delete;
@@ -91,26 +71,20 @@ class BootedGame {
   // Made at the first call and kept to the end of the program.
   static BootedGame& Get() {
     static BootedGame* game = new BootedGame();
-    static const bool cleaned = std::atexit([] { std::filesystem::remove_all(game->mData); }) == 0;
+    static const bool cleaned = std::atexit([] { std::filesystem::remove_all(game->mGame.dataFolder()); }) == 0;
     (void)cleaned;
     return *game;
   }
 
-  bool booted() const { return mBooted; }
-  void Step() {
-    mClock->Advance(1.0 / 60.0);
-    mRuntime->Frame();
-  }
+  bool booted() const { return mGame.started(); }
+  void Step() { mGame.Step(); }
   // One frame; answers the processor seconds of its logic, the canvas pass left out.
   double StepLogic() {
-    mClock->Advance(1.0 / 60.0);
     const double start = ThreadSeconds();
-    mRuntime->Frame();
+    mGame.Step();
     return mLogicEnd - start;
   }
-  void Steps(int frames) {
-    for (int i = 0; i < frames; ++i) Step();
-  }
+  void Steps(int frames) { mGame.Steps(frames); }
   // Switches and steps until the switch is done; the longest frame in seconds, or -1 when the
   // scene did not come.
   double SwitchTo(int sceneId) {
@@ -131,12 +105,8 @@ class BootedGame {
   }
 
  private:
-  std::filesystem::path mData;
-  engine::ManualClockSource* mClock = nullptr;
-  std::unique_ptr<engine::Runtime> mRuntime;
-  vh::ShellStartupServices mServices;
-  bool mBooted = false;
   double mLogicEnd = 0;
+  bench::BenchGame mGame;
 };
 
 // The bedroom with its extra actors, tweens and waits; false when a part of it is missing.

@@ -6,20 +6,14 @@
 // the popups follow in later frames). Goal: <= 1 ms.
 // BM_PopupFrame: one frame while an award popup is shown and its sequence waits. Goal: <= 2 ms.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/StartScene.h"
+#include "bench/BenchGame.h"
 #include "core/config/TableManager.h"
 #include "core/switch/LoadingManager.h"
 #include "platform/data/JsonData.h"
-#include "platform/device/Application.h"
-#include "platform/log/Debug.h"
-#include "platform/loop/ClockSource.h"
-#include "platform/loop/Runtime.h"
 #include "platform/loop/TaskRunner.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -28,59 +22,27 @@
 #include "scene/catalogue/SceneManager.h"
 #include "selection/award/AwardManager.h"
 #include "selection/selector/SelectItem.h"
-#include "shell/platform/ShellStartupServices.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowStack.h"
 
 namespace {
 
-class QuietLog final : public engine::ILogHandler {
- public:
-  void LogFormat(engine::LogType, std::string_view) override {}
-};
-
 // The game booted to its opening window, which loads the offline player.
 class BootedGame {
  public:
-  BootedGame() : mData(std::filesystem::temp_directory_path() / ("vh_bench_selection_" + std::to_string(::getpid()))) {
-    engine::Debug::SetLogHandler(std::make_shared<QuietLog>());
-    std::filesystem::remove_all(mData);
-    std::filesystem::create_directories(mData);
-    engine::Application::SetPersistentDataPath(mData.string());
-    engine::Application::SetStreamingAssetsPath(VH_STREAMING_ASSETS);
-    auto clock = std::make_unique<engine::ManualClockSource>(1'800'000'000'000);
-    mClock = clock.get();
-    mRuntime = std::make_unique<engine::Runtime>(std::move(clock));
-    vh::IStartupServices::Register(&mServices);
-    mBooted = vh::app::LoadStartScene(VH_START_SCENE);
+  BootedGame() : mGame("selection") {
     Steps(1200);
     // The opening waits for a login; the benchmarks book into a new record of the player.
     if (vh::Myself* myself = vh::Myself::GetSingleton(); myself && !myself->PlayerData())
       myself->SetPlayerData(std::make_unique<vh::PlayerData>());
   }
-  ~BootedGame() {
-    mRuntime.reset();
-    vh::IStartupServices::Register(nullptr);
-    std::filesystem::remove_all(mData);
-  }
-  BootedGame(const BootedGame&) = delete;
-  BootedGame& operator=(const BootedGame&) = delete;
 
-  bool booted() const { return mBooted && vh::Myself::GetSingleton() && vh::AwardManager::GetSingleton(); }
-  void Step() {
-    mClock->Advance(1.0 / 60.0);
-    mRuntime->Frame();
-  }
-  void Steps(int frames) {
-    for (int i = 0; i < frames; ++i) Step();
-  }
+  bool booted() const { return mGame.started() && vh::Myself::GetSingleton() && vh::AwardManager::GetSingleton(); }
+  void Step() { mGame.Step(); }
+  void Steps(int frames) { mGame.Steps(frames); }
 
  private:
-  std::filesystem::path mData;
-  engine::ManualClockSource* mClock = nullptr;
-  std::unique_ptr<engine::Runtime> mRuntime;
-  vh::ShellStartupServices mServices;
-  bool mBooted = false;
+  bench::BenchGame mGame;
 };
 
 vh::WindowStack* Active() {
