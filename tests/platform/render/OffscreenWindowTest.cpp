@@ -14,6 +14,7 @@
 #include "platform/render/Window.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "tests/platform/render/ShotPath.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST(OffscreenWindow, DrawsScreenshotsWithoutAnyDisplay) {
   quad->AddComponent<engine::Image>()->SetColor({0, 0, 1, 1});
   game.Step();
 
-  std::string path = testing::TempDir() + "/offscreen.png";
+  std::string path = rendertest::ShotPath("offscreen.png");
   ASSERT_TRUE(window->SaveScreenshot(path));
   SDL_Surface* loaded = IMG_Load(path.c_str());
   ASSERT_NE(loaded, nullptr);

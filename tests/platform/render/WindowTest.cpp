@@ -21,6 +21,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
+#include "tests/platform/render/ShotPath.h"
 #include "tests/platform/render/XvfbDisplay.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
@@ -205,7 +206,7 @@ TEST_F(WindowTest, ScreenshotShowsQuadsTextSpritesFillsAndMasks) {
 
   game.Step();
   window->Draw();
-  std::string path = testing::TempDir() + "/window_test.png";
+  std::string path = rendertest::ShotPath("window_test.png");
   ASSERT_TRUE(window->SaveScreenshot(path));
   Picture picture(path);
   ASSERT_TRUE(picture.loaded());
@@ -249,7 +250,7 @@ TEST_F(WindowTest, SpritesBeyondTheAtlasPagesStillDrawInTheFrameThatOverflows) {
     return name.starts_with("big/") ? pngs[static_cast<size_t>(std::stoi(name.substr(4)))] : std::string{};
   });
   game.Step();
-  std::string path = testing::TempDir() + "/atlas_test.png";
+  std::string path = rendertest::ShotPath("atlas_test.png");
   for (int frame = 0; frame < 2; ++frame) {
     ASSERT_TRUE(window->SaveScreenshot(path));
     Picture picture(path);
@@ -273,7 +274,7 @@ TEST_F(WindowTest, TextsBetweenSpritesShareTheirPageAndDrawInOneBatch) {
   game.Step();
   const Rgb background{0, 0, 0};
   window->SetClearColor({0, 0, 0, 1});
-  std::string path = testing::TempDir() + "/batch_test.png";
+  std::string path = rendertest::ShotPath("batch_test.png");
   ASSERT_TRUE(window->SaveScreenshot(path));
   EXPECT_EQ(window->drawCounts().drawCalls, 1);
   EXPECT_EQ(window->drawCounts().textures, 1);
@@ -298,7 +299,7 @@ TEST_F(WindowTest, BrokenOrMissingTexturesShowTheImagesColour) {
     MakeImage(names[i], canvas, {40, 40}, {-100.0f + 100 * static_cast<float>(i), 0}, {0, 1, 0, 1})
         ->SetSprite(SpriteOf(names[i], 4));
   game.Step();
-  std::string path = testing::TempDir() + "/broken_test.png";
+  std::string path = rendertest::ShotPath("broken_test.png");
   ASSERT_TRUE(window->SaveScreenshot(path));
   ASSERT_TRUE(window->SaveScreenshot(path)) << "a second frame asks no more";
   Picture picture(path);
@@ -313,8 +314,9 @@ TEST_F(WindowTest, ClicksBecomePointerAndTouchAndResizesChangeTheScreen) {
   SDL_Window* sdlWindow = OnlyWindow();
   ASSERT_NE(sdlWindow, nullptr);
   // The real pointer goes there first, so the server's own motion reports agree with the press.
+  // The waits below end as soon as the server answers; their bounds only cover a loaded machine.
   SDL_WarpMouseInWindow(sdlWindow, 100, 900);
-  auto settle = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  auto settle = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!(engine::Input::mousePosition() == Vector2{100.5f, 59.5f}) && std::chrono::steady_clock::now() < settle) {
     window->PumpEvents();
     engine::Input::Sample(0, 0);
@@ -336,7 +338,7 @@ TEST_F(WindowTest, ClicksBecomePointerAndTouchAndResizesChangeTheScreen) {
 
   int changes = engine::Screen::changeCount();
   SDL_SetWindowSize(sdlWindow, 960, 540);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (engine::Screen::width() != 960 && std::chrono::steady_clock::now() < deadline) {
     window->PumpEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +15,8 @@
 namespace rendertest {
 namespace {
 
-constexpr auto kStartWait = std::chrono::seconds(10);
+// Only an upper bound: a machine busy with parallel builds and suites can take seconds to start it.
+constexpr auto kStartWait = std::chrono::seconds(30);
 
 std::string FindXvfb() {
   const char* path = std::getenv("PATH");
@@ -45,12 +47,19 @@ XvfbDisplay::XvfbDisplay() {
     mFailure = "no pipe for Xvfb";
     return;
   }
+  const pid_t parent = ::getpid();
+  const std::string fd = std::to_string(fds[1]);  // the child only execs: nothing allocates after fork
   pid_t pid = ::fork();
   if (pid == 0) {
     ::close(fds[0]);
-    std::string fd = std::to_string(fds[1]);
+    // A test process that dies takes its server along instead of leaving it on the machine.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent) ::_exit(127);
+    // -noreset: by default the server resets when its last client leaves, and a client connecting
+    // during that reset is dropped. Every test opens and closes its window, so the next test's
+    // connection raced the reset and lost on a loaded machine ("x11 not available").
     ::execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-            static_cast<char*>(nullptr));
+            "-noreset", static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(fds[1]);
