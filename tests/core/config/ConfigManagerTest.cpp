@@ -102,9 +102,14 @@ TEST_F(ConfigManagerTest, ACacheThatDoesNotOpenIsAFailureNotASuccess) {
   std::string damaged = (world.folder() / "damaged.xml").string();
   std::filesystem::copy_file(CachePath(), damaged);
   {
+    // The cipher text is random (a fresh IV and salt each save): flip the byte rather than set a
+    // value it may already hold.
     std::fstream file(damaged, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekg(40);
+    char byte = 0;
+    ASSERT_TRUE(file.get(byte));
     file.seekp(40);
-    file.put('\x5a');
+    ASSERT_TRUE(file.put(static_cast<char>(byte ^ 0xff)));
   }
   struct Case {
     std::string path;

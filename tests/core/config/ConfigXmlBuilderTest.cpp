@@ -65,9 +65,13 @@ TEST(ConfigXmlBuilderTest, SavedFileHoldsTheDeclarationAndOneChildPerPlatformInO
 
 TEST(ConfigXmlBuilderTest, AFileThatCannotBeWrittenIsReportedAsAFailure) {
   vhtest::LogCapture log;
-  ConfigXmlBuilder builder((fs::temp_directory_path() / "vh_no_such_folder" / "x" / "config.xml").string());
+  // A plain file where the folder should be: nothing can be written below it, whoever runs this.
+  const fs::path blocker = fs::temp_directory_path() / ("vh_config_blocker_" + std::to_string(::getpid()));
+  ASSERT_TRUE(engine::files::WriteAtomic(blocker, "not a folder"));
+  ConfigXmlBuilder builder((blocker / "config.xml").string());
   builder.SetValue(vh::ConfigValues::Update, "0");
   EXPECT_FALSE(builder.Save());
+  fs::remove(blocker);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // stamina tick and the play-ad hook.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/config/ConfigManager.h"
 #include "core/net/GameServer.h"
+#include "platform/io/Files.h"
 #include "platform/loop/ClockSource.h"
 #include "player/data/PlayerData.h"
 #include "player/myself/Myself.h"
@@ -36,10 +38,13 @@ class SaveCycleTest : public ::testing::Test {
 TEST_F(SaveCycleTest, NothingChangedWritesNothingAndAChangeWritesOnceInItsFrame) {
   vh::Myself& myself = LogIn(false);
   world.log.Clear();
-  const auto before = std::filesystem::last_write_time(world.SaveFile(kAccount));
+  // Each write seals with a fresh IV, so a rewrite changes the bytes even within one clock tick
+  // (where a modification time could look unchanged).
+  const std::optional<std::string> before = engine::files::ReadAll(world.SaveFile(kAccount));
+  ASSERT_TRUE(before);
   world.RunSeconds(1.0);
   EXPECT_EQ(world.log.Count("Save player data:"), 0);
-  EXPECT_EQ(std::filesystem::last_write_time(world.SaveFile(kAccount)), before);
+  EXPECT_EQ(engine::files::ReadAll(world.SaveFile(kAccount)), before);
 
   record().AddGold(3);
   record().AddGold(4);
