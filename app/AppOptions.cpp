@@ -16,11 +16,19 @@ std::optional<long> ParseFrameCount(const std::string& text) {
   return frames;
 }
 
+std::optional<int> ParseSceneId(const std::string& text) {
+  int id = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, id);
+  if (error != std::errc() || stop != end || id <= 0) return std::nullopt;
+  return id;
+}
+
 }  // namespace
 
 const char* AppUsage() {
   return "usage: vesperhollow [--headless] [--frames N] [--data DIR] [--scene FILE] [--input FILE] "
-         "[--screenshot FILE] [--profile phone|pad|WxH]\n";
+         "[--screenshot FILE] [--profile phone|pad|WxH] [--play SCENE_ID]\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args, std::string defaultStartScene) {
@@ -39,6 +47,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args, std::string de
       const std::string* v = value();
       if (v) options.profile = engine::ParseDeviceProfile(*v);
       if (!options.profile) return {std::nullopt, "--profile takes phone, pad or WxH" + (v ? ", not " + *v : std::string())};
+    } else if (arg == "--play") {
+      const std::string* v = value();
+      options.playScene = v ? ParseSceneId(*v) : std::nullopt;
+      if (!options.playScene) return {std::nullopt, "--play needs a scene id"};
     } else if (arg == "--data" || arg == "--scene" || arg == "--input" || arg == "--screenshot") {
       const std::string* v = value();
       if (!v) return {std::nullopt, arg + " needs a file or folder"};

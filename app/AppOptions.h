@@ -15,6 +15,7 @@ struct AppOptions {
   std::optional<std::string> inputScript;
   std::optional<std::string> screenshot;
   std::optional<engine::DeviceProfile> profile;  // window size, from "phone", "pad" or "WxH"
+  std::optional<int> playScene;                  // developer start: enter this scene once logged in
   std::string startScene;                        // the start-scene file
 };
 

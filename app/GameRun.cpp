@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/GameWindow.h"
+#include "app/PlayOnStart.h"
 #include "app/RunPlan.h"
 #include "app/ScopeExit.h"
 #include "app/StartScene.h"
@@ -31,8 +32,10 @@ double FrameSeconds() {
 std::unique_ptr<engine::IClockSource> MakeClock(const RunPlan& plan, engine::ManualClockSource*& simulated) {
   simulated = nullptr;
   if (!plan.simulatedClock) return std::make_unique<engine::SystemClockSource>();
-  // A simulated clock starts at the present wall time.
-  auto manual = std::make_unique<engine::ManualClockSource>(engine::SystemClockSource().UnixMillis());
+  // A simulated clock starts at the present wall time, on a whole second: the start-up seeds the
+  // random generator with the clock's milliseconds, so every simulated run draws the same numbers.
+  const std::int64_t now = engine::SystemClockSource().UnixMillis();
+  auto manual = std::make_unique<engine::ManualClockSource>(now - now % 1000);
   simulated = manual.get();
   return manual;
 }
@@ -65,6 +68,7 @@ int RunGame(const AppOptions& options) {
   // The world tells its quit hooks and goes down while the services are still in place.
   ScopeExit endWorld([&runtime] { runtime.reset(); });
   if (!LoadStartScene(options.startScene)) return 1;
+  if (options.playScene) PlayOnStart::Start(*options.playScene);
 
   auto nextFrame = std::chrono::steady_clock::now();
   for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {

@@ -13,6 +13,10 @@
 #include "core/switch/SwitchRegistration.h"
 #include "core/util/UtilRegistration.h"
 #include "home/scene/HomeRegistration.h"
+#include "modes/daynight/DayNightRegistration.h"
+#include "modes/timed/TimedRegistration.h"
+#include "modes/treaters/TreatersRegistration.h"
+#include "modes/windows/ModeWindowsRegistration.h"
 #include "platform/assets/BundleAssetResolver.h"
 #include "platform/builtins/AnimRegistration.h"
 #include "platform/builtins/AudioRegistration.h"
@@ -115,6 +119,10 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterSceneHudComponents(registry);
   RegisterSceneEffectsComponents(registry);
   RegisterSceneLogicComponents(registry);
+  RegisterModeWindowComponents(registry);
+  RegisterTimedLogicComponents(registry);
+  RegisterTreaterComponents(registry);
+  RegisterDayNightComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterMyselfComponents(registry);
   RegisterPlayerWindowsComponents(registry);

@@ -1,6 +1,7 @@
 #pragma once
 // An orthographic camera looking along its forward (+z) axis over the whole screen; camera
 // canvases are placed in front of it and hit-tested through it.
+#include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/object/Component.h"
 #include "platform/ui/Ray.h"
@@ -15,6 +16,9 @@ class Camera : public Component {
   void SetNearClipPlane(float value) { mNear = value; }
   float farClipPlane() const { return mFar; }
   void SetFarClipPlane(float value) { mFar = value; }
+  // The colour the screen is cleared to behind everything drawn.
+  Color backgroundColor() const { return mBackgroundColor; }
+  void SetBackgroundColor(Color value) { mBackgroundColor = value; }
 
   // The whole screen, in pixels.
   Rect pixelRect() const;
@@ -29,6 +33,7 @@ class Camera : public Component {
   float mOrthographicSize = 5.0f;
   float mNear = 0.3f;
   float mFar = 1000.0f;
+  Color mBackgroundColor = Color::black();
 };
 
 }  // namespace engine

@@ -47,6 +47,9 @@ void Actor::BindFoundList() {
 
 void Actor::Initial(IScene* scene) {
   mSceneRoot = scene;
+  // Conditions added since the actor was made (a treater's one-tap find) count too.
+  mFoundList.clear();
+  for (IFound* found : GetComponents<IFound>()) mFoundList.emplace_back(found);
   mBeFoundCoolDown = CoolDown::CreateCoolDown(ActorClickCooldown, 0.0f);
   for (IActorInitial* init : GetComponents<IActorInitial>()) init->ActorInitial(this);
   BindFoundList();

@@ -105,6 +105,9 @@ class Scene : public engine::Component, public IScene, public ILoadedScene {
   const std::shared_ptr<vh::SoundHelper>& SoundHelper() const { return mSoundHelper; }
   const ActorRefs& ActorList() const { return mActorList; }
   const ActorRefs& KeyActorList() const { return mKeyActorList; }
+  // The lists as the actor treaters and the pairing logics rewrite them.
+  ActorRefs& ActorList() { return mActorList; }
+  ActorRefs& KeyActorList() { return mKeyActorList; }
   ActorRefs& UntreatedActorList() { return mUntreatedActorList; }
   // Found effects: the oldest idle one, or a new one under KeyEffectCacheNode (null without
   // the template).

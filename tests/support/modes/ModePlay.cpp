@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "core/config/GameSetting.h"
+#include "core/events/GlobalEventName.h"
 #include "modes/windows/ModeWindowsRegistration.h"
+#include "core/resources/ResourceManager.h"
 #include "platform/device/Application.h"
+#include "scene/effects/EffectsRegistration.h"
+#include "scene/root/Scene.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowStack.h"
 
@@ -80,6 +84,14 @@ std::string PaymentJson() {
 ModePlay::ModePlay(const ModeSettings& settings, const std::string& extraSheets) {
   engine::Registry& registry = engine::Registry::Default();
   vh::RegisterModeWindowComponents(registry);
+  vh::RegisterSceneEffectsComponents(registry);
+  scene.resources->ReleaseAssetBundle(vh::Scene::kGlobalSceneGroup);
+  scene.WriteBundle(vh::Scene::kGlobalSceneGroup,
+                    {{vh::Scene::kFoundKeyEffect, SceneHarness::kFoundKeyEffectJson},
+                     {"HintKeyEffect", R"({"name": "HintKeyEffect", "rect": {}, "components": [{"type": "HintKeyEffect"}]})"},
+                     {"FoundMark", R"({"name": "FoundMark", "rect": {}})"},
+                     {"NewbieFiger", R"({"name": "NewbieFiger", "rect": {}})"}});
+  scene.LoadBundle(vh::Scene::kGlobalSceneGroup);
   RegisterParamWindow(registry);
   ParamWindow::Opened().clear();
   SetReachable(true);
@@ -95,7 +107,8 @@ ModePlay::ModePlay(const ModeSettings& settings, const std::string& extraSheets)
                      {"FrequentlyClickWindow", ParamWindowJson("FrequentlyClickWindow")},
                      {"MoonAwardWindow", ParamWindowJson("MoonAwardWindow")},
                      {"Circle2AwardWindow", ParamWindowJson("Circle2AwardWindow")},
-                     {"SurvivalMoonAwardWindow", ParamWindowJson("SurvivalMoonAwardWindow")}});
+                     {"SurvivalMoonAwardWindow", ParamWindowJson("SurvivalMoonAwardWindow")},
+                     {"ThanosGloves", R"({"name": "ThanosGloves", "rect": {}, "components": [{"type": "DecreaseEffect"}]})"}});
   scene.WriteBundle("ui_global", {{"GamePlayWindow", CoinGameJson()}, {"MsgBox", ParamWindowJson("MsgBox")}});
   scene.WriteBundle("ui_awardpopup", {{"GoldAwardWindow", ParamWindowJson("GoldAwardWindow")}});
   const std::string sheets = R"("Setting": {"HappyCoinTime": ")" + std::to_string(settings.happyCoinTime) +
@@ -114,6 +127,10 @@ std::shared_ptr<vh::SceneInfo> ModePlay::Row(RowSpec spec, int limitedTime) {
   auto row = scene.Row(spec);
   row->LimitedTime = limitedTime;
   return row;
+}
+
+void ModePlay::GroundClick() {
+  if (played) played->EventHandler().ExecuteEvent(vh::GlobalEventName::EventName_SceneGroundClick);
 }
 
 std::vector<int> ModePlay::MessageIds() const {

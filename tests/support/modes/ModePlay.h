@@ -34,6 +34,18 @@ class ModePlay {
   // A row with a time limit (seconds; negative for the second countdown form).
   std::shared_ptr<vh::SceneInfo> Row(RowSpec spec, int limitedTime);
 
+  // Builds the scene with the logic and starts it with the row.
+  template <class Logic>
+  Logic* Play(const std::shared_ptr<vh::SceneInfo>& row, const SceneSpec& spec = {}) {
+    played = scene.Build<Logic>(spec);
+    scene.Start(played, row);
+    return played->GetComponent<Logic>();
+  }
+  vh::Scene* played = nullptr;
+  // A click on the scene's ground, as the scene raises it.
+  void GroundClick();
+  vh::Actor* ActorNamed(const std::string& name) const { return scene.ActorNamed(played, name); }
+
   // Ids of the message boxes shown so far, in order.
   std::vector<int> MessageIds() const;
   // The last window of that name opened (stand-ins only); null when none.

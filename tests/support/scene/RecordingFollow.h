@@ -20,6 +20,7 @@ class RecordingFollow : public vh::FollowBase {
   void OnMoonLevelUp(const vh::SceneInfo* info, int level) override;
   void OnWatchAd(vh::FollowWatchAdType type, const vh::SceneInfo* info) override;
   void OnUseHint(const vh::SceneInfo* info) override;
+  void OnSwitchSceneTime() override { lines.push_back("switchtime"); }
 
   int Count(const std::string& prefix) const;
 };

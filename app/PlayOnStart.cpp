@@ -1,0 +1,30 @@
+#include "app/PlayOnStart.h"
+
+#include "core/switch/LoadingManager.h"
+#include "platform/log/Debug.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
+#include "player/myself/Myself.h"
+
+namespace vh::app {
+
+PlayOnStart* PlayOnStart::Start(int sceneId) {
+  engine::GameObject* host = engine::GameObject::Create(kObjectName);
+  if (engine::World* world = engine::World::Current()) world->DontDestroyOnLoad(host);
+  auto* play = host->AddComponent<PlayOnStart>();
+  play->SceneId = sceneId;
+  return play;
+}
+
+void PlayOnStart::Update() {
+  if (mDone) return;
+  Myself* myself = Myself::GetSingleton();
+  LoadingManager* loading = LoadingManager::GetSingleton();
+  // The player's own tasks run from the end of the login on.
+  if (!myself || !myself->PlayerData() || !myself->TasksRunning() || !loading || loading->IsSwitching()) return;
+  mDone = true;
+  engine::Debug::Log("--play: entering scene " + std::to_string(SceneId));
+  if (!loading->SwitchToScene(SceneId)) engine::Debug::LogError("--play: scene " + std::to_string(SceneId) + " cannot be entered");
+}
+
+}  // namespace vh::app

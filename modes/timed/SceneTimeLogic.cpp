@@ -1,0 +1,335 @@
+#include "modes/timed/SceneTimeLogic.h"
+
+#include <string>
+#include <vector>
+
+#include "core/advert/AdvertisementManager.h"
+#include "core/async/WaitForMultiObjects.h"
+#include "core/async/WaitForScaleSeconds.h"
+#include "core/config/GameSetting.h"
+#include "core/events/GameFollow.h"
+#include "core/events/GlobalEventName.h"
+#include "core/net/HttpManager.h"
+#include "core/time/DateTimeUtil.h"
+#include "modes/windows/ModeWindowOpener.h"
+#include "modes/windows/TimeLogicAdWhenEndWindow.h"
+#include "platform/loop/TaskRunner.h"
+#include "platform/loop/WaitObject.h"
+#include "platform/object/World.h"
+#include "scene/actor/Actor.h"
+#include "scene/data/SceneData.h"
+#include "scene/data/SceneInfo.h"
+#include "scene/hud/HintButtonDisplay.h"
+#include "scene/services/IScenePlayer.h"
+#include "ui/windows/FrequentlyClickWindow.h"
+#include "ui/windows/MsgBox.h"
+
+namespace vh {
+
+namespace {
+
+using Handler = EventCallback::OnEventResponseHandler;
+
+const SceneInfo* RowOf(const Scene* scene) { return scene ? scene->SceneInfo() : nullptr; }
+
+void DestroyWindow(engine::Component* window) {
+  if (window) engine::Destroy(window->gameObject());
+}
+
+}  // namespace
+
+void SceneTimeLogic::OnInitial() {
+  SceneLogicBase::OnInitial();
+  Scene* scene = SceneRoot();
+  if (!scene) return;
+  vh::EventHandler& hub = scene->EventHandler();
+  hub.RegisterJsonEvent(GlobalEventName::EventName_SceneInitial, Handler::Bind(this, &SceneTimeLogic::OnSceneInitial));
+  hub.RegisterJsonEvent(GlobalEventName::EventName_TVButtonClick, Handler::Bind(this, &SceneTimeLogic::OnTVButtonClick));
+  hub.RegisterJsonEvent(GlobalEventName::EventName_SceneGroundClick, Handler::Bind(this, &SceneTimeLogic::OnSceneClick));
+  hub.RegisterJsonEvent(GlobalEventName::ActorEventName_ActorClick, Handler::Bind(this, &SceneTimeLogic::OnSceneClick));
+}
+
+void SceneTimeLogic::OnRelease() {
+  SceneLogicBase::OnRelease();
+  if (mFrequentlyClickWindow) engine::Destroy(mFrequentlyClickWindow.get());
+  DestroyWindow(mTimeoutWindow.get());
+  DestroyWindow(mFailedWindow.get());
+  DestroyWindow(mGamePlayWindow.get());
+}
+
+void SceneTimeLogic::OnSceneInitial(const std::any&) {
+  Scene* scene = SceneRoot();
+  const SceneInfo* info = RowOf(scene);
+  if (!info) return;
+  // A timed scene always starts with nothing found.
+  if (vh::SceneData* data = scene->SceneData()) data->ClearKeyData();
+  engine::Ref<SceneTimeLogic> self(this);
+  const WindowParams params{info->LimitedTime,
+                            vh::Action([self] {
+                              if (self) self->OnTimerFinished();
+                            }),
+                            vh::Action([self] {
+                              if (self) self->OnTimerUrgentAd();
+                            }),
+                            vh::Action([self] {
+                              if (self) self->OnHint();
+                            }),
+                            TipType(),
+                            UrgentTime,
+                            true};
+  const char* name = info->LimitedTime < 0 ? TimeoutWindow::kNewWindowName : TimeoutWindow::kWindowName;
+  engine::GameObject* window = OpenModeWindow(name, params);
+  mTimeoutWindow = window ? window->GetComponent<TimeoutWindow>() : nullptr;
+  if (mTimeoutWindow) mTimeoutWindow->ShowHintButton(info->Hint != 0);
+}
+
+void SceneTimeLogic::OnHintFindoutInitial(const std::any& button) {
+  // The timed modes take hints from the countdown window.
+  engine::GameObject* const* object = std::any_cast<engine::GameObject*>(&button);
+  if (object && *object) (*object)->SetActive(false);
+}
+
+void SceneTimeLogic::OnPostBeginInterlude(const std::any& data) {
+  SceneLogicBase::OnPostBeginInterlude(data);
+  engine::StartCoroutine(this, ShowTimeWindow(ShowTime, StartTime));
+}
+
+engine::Task SceneTimeLogic::ShowTimeWindow(float showTime, float startTime) {
+  co_await engine::WaitForSeconds{showTime};
+  if (mTimeoutWindow) mTimeoutWindow->Show();
+  co_await engine::WaitForSeconds{startTime - showTime};
+  Resume();
+}
+
+void SceneTimeLogic::Pause() {
+  if (mTimeoutWindow) mTimeoutWindow->Pause(true);
+}
+
+void SceneTimeLogic::Resume() {
+  if (mTimeoutWindow) mTimeoutWindow->Pause(false);
+}
+
+void SceneTimeLogic::OnSceneClick(const std::any&) { GuardClick(); }
+
+void SceneTimeLogic::GuardClick() {
+  const std::int64_t now = DateTimeUtil::GetTimeStamp();
+  mClickRecordList.push_back(now);
+  // Stamps are in click order: the old ones leave from the front.
+  for (std::size_t i = 0; i < mClickRecordList.size();) {
+    if (now - mClickRecordList[i] <= kGuardSeconds) ++i;
+    else mClickRecordList.erase(mClickRecordList.begin());
+  }
+  if (mClickRecordList.size() < kGuardClicks) return;
+  engine::Ref<SceneTimeLogic> self(this);
+  mFrequentlyClickWindow = OpenModeWindow(FrequentlyClickWindow::kWindowName, {kGuardWindowSeconds, vh::Action([self] {
+                                                                                 if (self) self->mFrequentlyClickWindow = nullptr;
+                                                                               })});
+  mClickRecordList.clear();
+}
+
+void SceneTimeLogic::OnTVButtonClick(const std::any&) {
+  if (mDisableButton) return;
+  OnPreSetupMenu();
+  engine::Ref<SceneTimeLogic> self(this);
+  OpenModeWindow(kSetupMenuWindowMini, {ActionBool([self](bool exit) {
+                   if (exit) LeaveToSceneSelector();
+                   else if (self) self->OnPostSetupMenu();
+                 })});
+}
+
+void SceneTimeLogic::OnHint() {
+  if (mDisableButton) return;
+  if (!CanGiveAward()) {
+    MsgBox::Show(kNoAdvertTextId);
+    return;
+  }
+  if (mHintKeyEffect) return;
+  // Nothing to mark: nothing is paid (the tap was counted all the same).
+  if (!GetNoFoundActor()) {
+    MsgBox::Show(kNothingToHintTextId);
+    return;
+  }
+  engine::Ref<SceneTimeLogic> self(this);
+  Scene* scene = SceneRoot();
+  TimeLogicAdWhenEndWindow::Show(
+      scene ? scene->SceneData() : nullptr, vh::Action([self] {
+        if (self) self->Pause();
+      }),
+      vh::Action([self] {
+        if (self) self->Resume();
+      }),
+      TimeLogicAdWhenEndWindow::Finished([self](bool adWhenEnd, bool hint) {
+        if (self) self->OnHintPaid(adWhenEnd, hint);
+      }));
+}
+
+void SceneTimeLogic::OnHintPaid(bool adWhenEnd, bool hint) {
+  Scene* scene = SceneRoot();
+  if (hint && scene) {
+    if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnUseHint(scene->SceneInfo());
+    Actor* actor = GetNoFoundActor();
+    if (actor) {
+      actor->transform()->SetAsLastSibling();
+      engine::GameObject* hintButton = mTimeoutWindow && mTimeoutWindow->HintButton ? mTimeoutWindow->HintButton->gameObject() : nullptr;
+      if (HintButtonDisplay* label = hintButton ? hintButton->GetComponent<HintButtonDisplay>() : nullptr) label->Refresh();
+      engine::Ref<SceneTimeLogic> self(this);
+      mHintKeyEffect = HintKeyEffect::Show(actor->transform(),
+                                           scene->SelectedActorsNode ? scene->SelectedActorsNode->transform() : nullptr,
+                                           hintButton ? hintButton->transform() : nullptr, [self] {
+                                             if (self) self->OnHintKeyEffectFinished();
+                                           });
+      if (mHintKeyEffect) mHintKeyEffect->UserData(actor->ActorName());
+    }
+  }
+  mAdWhenEnd = adWhenEnd;
+}
+
+void SceneTimeLogic::OnHintKeyEffectFinished() {
+  HintCount(HintCount() - 1);
+  if (mTimeoutWindow) mTimeoutWindow->ShowHintButton(HintCount() != 0);
+}
+
+void SceneTimeLogic::RemoveHintMarkerOf(Actor* actor) {
+  HintKeyEffect* marker = mHintKeyEffect.get();
+  if (marker && actor && marker->UserData() == actor->ActorName()) DestroyHintMarker();
+}
+
+void SceneTimeLogic::DestroyHintMarker() {
+  HintKeyEffect* marker = mHintKeyEffect.get();
+  mHintKeyEffect = nullptr;
+  if (marker) engine::Destroy(marker->gameObject());
+}
+
+void SceneTimeLogic::CheckMission(Actor* actor) {
+  RemoveHintMarkerOf(actor);
+  SceneLogicBase::CheckMission(actor);
+}
+
+void SceneTimeLogic::OnTimerUrgentAd() {
+  if (mDisableButton) return;
+  Pause();
+  using State = AdvertisementManager::ShowAdCallbackState;
+  engine::Ref<SceneTimeLogic> self(this);
+  const bool started = AdvertisementManager::ShowADByAdTicked(
+      AdvertisementManager::kRewardedAd, [self](State state, const std::string&, const std::string&) {
+        SceneTimeLogic* logic = self.get();
+        if (!logic) return;
+        if (state == State::Close) {
+          logic->Resume();
+        } else if (state == State::Given) {
+          if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnWatchAd(FollowWatchAdType::Timeout, RowOf(logic->SceneRoot()));
+          logic->OnCleanUrgent();
+        }
+      });
+  if (started) return;
+  // Reachable without an advert: the seconds come free.
+  if (HttpManager::InternetReachable()) {
+    OnCleanUrgent();
+    return;
+  }
+  MsgBox::Show(kNoAdvertTextId, vh::Action([self] {
+                 if (self) self->Resume();
+               }));
+}
+
+void SceneTimeLogic::OnCleanUrgent() {
+  if (mTimeoutWindow) mTimeoutWindow->AddTimer(UrgentTime);
+}
+
+void SceneTimeLogic::OnTimerFinished() {
+  if (mTimeoutWindow) mTimeoutWindow->StopUrgent();
+  engine::Ref<SceneTimeLogic> self(this);
+  engine::GameObject* window = OpenModeWindow(FailedWindow::kWindowName, {vh::Action([self] {
+                                                SceneTimeLogic* logic = self.get();
+                                                const SceneInfo* info = logic ? RowOf(logic->SceneRoot()) : nullptr;
+                                                if (info && logic->mTimeoutWindow) logic->mTimeoutWindow->ReStartTimer(info->LimitedTime);
+                                              })});
+  mFailedWindow = window ? window->GetComponent<FailedWindow>() : nullptr;
+}
+
+vh::SceneData* SceneTimeLogic::PlayerSceneRecord() const {
+  Scene* scene = SceneRoot();
+  const SceneInfo* info = RowOf(scene);
+  IScenePlayer* player = ScenePlayer();
+  vh::SceneData* data = player && info ? player->GetOrNewScene(info->SceneName()) : nullptr;
+  return data ? data : (scene ? scene->SceneData() : nullptr);
+}
+
+void SceneTimeLogic::OnPreMissionCompleted(int count, Actor* actor) {
+  mDisableButton = true;
+  SceneLogicBase::OnPreMissionCompleted(count, actor);
+  if (vh::SceneData* data = PlayerSceneRecord()) {
+    data->AddSuccess();
+    data->SetLastFinishTime();
+  }
+  Pause();
+}
+
+void SceneTimeLogic::OnPostMissionCompleted() {
+  SceneLogicBase::OnPostMissionCompleted();
+  if (mTimeoutWindow) mTimeoutWindow->StopUrgent();
+  engine::StartCoroutine(this, WaitAdWhenEnd());
+}
+
+engine::Task SceneTimeLogic::WaitAdWhenEnd() {
+  Scene* scene = SceneRoot();
+  const SceneInfo* info = RowOf(scene);
+  const GameSetting* setting = GameSetting::GetSingleton();
+  if (!info) co_return;
+  if (info->ResName != kNoCoinGameResName) {
+    mGamePlayWindow = GamePlayWindow::ShowGamePlayWindow();
+    co_await engine::WaitForSeconds{setting ? setting->HappyCoinTime() : 0.0f};
+    if (mGamePlayWindow) mGamePlayWindow->OnGameOver(mAdWhenEnd);
+  }
+  auto done = std::make_shared<bool>(false);
+  if (mAdWhenEnd) {
+    co_await engine::WaitForSeconds{setting ? setting->HappyCoinWaitEndTime() : 0.0f};
+    using State = AdvertisementManager::ShowAdCallbackState;
+    engine::Ref<SceneTimeLogic> self(this);
+    const bool started = AdvertisementManager::ShowADByAdTicked(
+        AdvertisementManager::kInterstitialAd, [done, self](State state, const std::string&, const std::string&) {
+          if (state != State::Close) return;
+          *done = true;
+          if (GameFollow* follow = GameFollow::GetSingleton())
+            follow->OnWatchAd(FollowWatchAdType::Hint, self ? RowOf(self->SceneRoot()) : nullptr);
+        });
+    if (!started) {
+      *done = true;
+      MsgBox::Show(kNoAdvertTextId);
+    }
+  } else {
+    *done = true;
+  }
+  WaitForMultiObjects::Members waits;
+  waits.push_back(std::make_shared<engine::WaitUntil>([done] { return *done; }));
+  waits.push_back(std::make_shared<WaitForScaleSeconds>(kEndWaitSeconds));
+  co_await WaitForMultiObjects(WaitForMultiObjects::WaitForType::WaitForAny, std::move(waits));
+  scene = SceneRoot();
+  info = RowOf(scene);
+  vh::SceneData* data = scene ? scene->SceneData() : nullptr;
+  if (!info || !data) co_return;
+  const float lived = mTimeoutWindow ? mTimeoutWindow->AllLifeTime() : 0.0f;
+  const int seconds = lived > 0.0f ? static_cast<int>(lived) : 0;
+  data->SetMinTime(static_cast<std::uint32_t>(seconds));
+  if (info->IsMaster()) {
+    ShowCircle2AwardWindow(seconds, static_cast<float>(info->BaseAward) / 100.0f);
+  } else {
+    const int level = GetMoonLevel();
+    data->SetMoonLevel(level);
+    if (GameFollow* follow = GameFollow::GetSingleton()) {
+      IScenePlayer* player = ScenePlayer();
+      follow->OnMoonLevelUp(info, player ? player->GetPlayerMoonCount(MoonSceneType::MST_ALL) : 0);
+    }
+    const int coins = mGamePlayWindow ? mGamePlayWindow->CoinNum() : 0;
+    OpenModeWindow(kMoonAwardWindow, {seconds, mFoundLast, level, data, coins});
+  }
+  scene->PlayWin();
+}
+
+int SceneTimeLogic::GetMoonLevel() {
+  const int uses = mTimeoutWindow ? mTimeoutWindow->UsedHint() + mTimeoutWindow->UsedUrgent() : 0;
+  if (uses < 2) return 3;
+  return uses == 2 ? 2 : 1;
+}
+
+}  // namespace vh
