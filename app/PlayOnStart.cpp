@@ -5,8 +5,24 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "player/myself/Myself.h"
+#include "shell/opening/OpeningWindowBase.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowStack.h"
 
 namespace vh::app {
+
+namespace {
+
+// The opening window goes as the scene fades in, as after the start tap.
+void CloseOpeningWindows() {
+  WindowManager* windows = WindowManager::GetSingleton();
+  WindowStack* stack = windows ? windows->ActiveWindowStack() : nullptr;
+  if (!stack) return;
+  for (const WindowStack::WindowInfo& entry : stack->Stack())
+    if (auto* opening = dynamic_cast<OpeningWindowBase*>(entry.mWindowInstantiate.get())) engine::Destroy(opening->gameObject());
+}
+
+}  // namespace
 
 PlayOnStart* PlayOnStart::Start(int sceneId) {
   engine::GameObject* host = engine::GameObject::Create(kObjectName);
@@ -24,7 +40,7 @@ void PlayOnStart::Update() {
   if (!myself || !myself->PlayerData() || !myself->TasksRunning() || !loading || loading->IsSwitching()) return;
   mDone = true;
   engine::Debug::Log("--play: entering scene " + std::to_string(SceneId));
-  if (!loading->SwitchToScene(SceneId)) engine::Debug::LogError("--play: scene " + std::to_string(SceneId) + " cannot be entered");
+  if (!loading->SwitchToScene(SceneId, [] { CloseOpeningWindows(); })) engine::Debug::LogError("--play: scene " + std::to_string(SceneId) + " cannot be entered");
 }
 
 }  // namespace vh::app

@@ -13,6 +13,7 @@
 #include "core/time/DateTimeUtil.h"
 #include "modes/windows/ModeWindowOpener.h"
 #include "modes/windows/TimeLogicAdWhenEndWindow.h"
+#include "platform/log/Debug.h"
 #include "platform/loop/TaskRunner.h"
 #include "platform/loop/WaitObject.h"
 #include "platform/object/World.h"
@@ -237,6 +238,7 @@ void SceneTimeLogic::OnCleanUrgent() {
 }
 
 void SceneTimeLogic::OnTimerFinished() {
+  if (const SceneInfo* info = RowOf(SceneRoot())) engine::Debug::Log(kTimedOutLog + std::to_string(info->SceneId));
   if (mTimeoutWindow) mTimeoutWindow->StopUrgent();
   engine::Ref<SceneTimeLogic> self(this);
   engine::GameObject* window = OpenModeWindow(FailedWindow::kWindowName, {vh::Action([self] {
@@ -310,6 +312,9 @@ engine::Task SceneTimeLogic::WaitAdWhenEnd() {
   if (!info || !data) co_return;
   const float lived = mTimeoutWindow ? mTimeoutWindow->AllLifeTime() : 0.0f;
   const int seconds = lived > 0.0f ? static_cast<int>(lived) : 0;
+  const int coins = mGamePlayWindow ? mGamePlayWindow->CoinNum() : 0;
+  engine::Debug::Log(kResultLog + std::to_string(info->SceneId) + " seconds " + std::to_string(seconds) + " found " +
+                     std::to_string(mFoundLast) + " moons " + std::to_string(GetMoonLevel()) + " coins " + std::to_string(coins));
   data->SetMinTime(static_cast<std::uint32_t>(seconds));
   if (info->IsMaster()) {
     ShowCircle2AwardWindow(seconds, static_cast<float>(info->BaseAward) / 100.0f);
@@ -320,7 +325,6 @@ engine::Task SceneTimeLogic::WaitAdWhenEnd() {
       IScenePlayer* player = ScenePlayer();
       follow->OnMoonLevelUp(info, player ? player->GetPlayerMoonCount(MoonSceneType::MST_ALL) : 0);
     }
-    const int coins = mGamePlayWindow ? mGamePlayWindow->CoinNum() : 0;
     OpenModeWindow(kMoonAwardWindow, {seconds, mFoundLast, level, data, coins});
   }
   scene->PlayWin();

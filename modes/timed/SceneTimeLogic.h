@@ -27,6 +27,8 @@ class SceneTimeLogic : public SceneLogicBase {
   // A scene of this resource name ends without the coin game.
   static constexpr const char* kNoCoinGameResName = "behappy";
   static constexpr int kNothingToHintTextId = 1091;
+  static constexpr const char* kResultLog = "Timed scene result: ";
+  static constexpr const char* kTimedOutLog = "Timed scene timed out: ";
   static constexpr int kGuardSeconds = 10;
   static constexpr std::size_t kGuardClicks = 16;
   static constexpr int kGuardWindowSeconds = 5;

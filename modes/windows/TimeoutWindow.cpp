@@ -75,14 +75,18 @@ engine::Task TimeoutWindow::Counting() {
 
 void TimeoutWindow::SetTimeText() {
   const float left = mShowTime > 0.0f ? mShowTime : 0.0f;
-  const std::string text = std::to_string(static_cast<int>(left));
-  if (TimeText) TimeText->SetText(text);
+  const int shown = static_cast<int>(left);
+  // The texts change once a second; an unchanged text is not written again (no layout pass).
+  const bool changed = shown != mShownSeconds;
+  mShownSeconds = shown;
+  const std::string text = std::to_string(shown);
+  if (TimeText && changed) TimeText->SetText(text);
   if (!mEnableUrgent || left > Urgent) return;
-  mUrgent = true;
-  if (TextEffect) {
+  if (TextEffect && (changed || !mUrgent)) {
     TextEffect->gameObject()->SetActive(true);
     TextEffect->SetText(text);
   }
+  mUrgent = true;
   if (mUrgentClipId == 0 && SoundHelper && UrgentClip)
     if (auto clip = AudioClipFromAsset(*UrgentClip.asset)) mUrgentClipId = SoundHelper->PlayLoop(clip);
   SetActive(AdButton.get(), true);

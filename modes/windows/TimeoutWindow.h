@@ -71,6 +71,7 @@ class TimeoutWindow : public WindowBase {
   void OnHintClick(engine::PointerEventData&);
 
   int mUrgentClipId = 0;
+  int mShownSeconds = -1;
   bool mUrgent = false;
   float mTotalTime = 0.0f;
   int mUrgentTime = 0;
