@@ -46,8 +46,10 @@ Rect ScreenBounds(const std::array<Vector3, 4>& corners, const Camera* camera) {
 // regions inherited, graphics appended in draw order.
 class DrawListBuilder {
  public:
-  DrawListBuilder(CanvasDrawList& list, const Camera* camera, std::vector<RectTransform*>& resized)
-      : mList(list), mCamera(camera), mResized(resized), mKnown(CanvasUpdateRegistry::KnownSizesForPass()) {}
+  DrawListBuilder(CanvasDrawList& list, const Camera* camera, std::vector<RectTransform*>& resized,
+                  std::vector<Graphic*>& graphics)
+      : mList(list), mCamera(camera), mResized(resized), mGraphics(graphics),
+        mKnown(CanvasUpdateRegistry::KnownSizesForPass()) {}
 
   void Visit(GameObject& object, const Matrix4x4& parentToWorld, const Rect& parentRect, GroupState group, int clip,
              bool isRoot) {
@@ -135,7 +137,7 @@ class DrawListBuilder {
   CanvasDrawList& mList;
   const Camera* mCamera;
   std::vector<RectTransform*>& mResized;
-  std::vector<Graphic*> mGraphics;
+  std::vector<Graphic*>& mGraphics;
   std::unordered_map<int, CanvasUpdateRegistry::KnownSize>& mKnown;
   unsigned mPass = CanvasUpdateRegistry::passNumber();
 };
@@ -162,13 +164,21 @@ Camera* Canvas::eventCamera() const {
 
 std::vector<Canvas*> Canvas::SortedRootCanvases() {
   std::vector<Canvas*> roots;
+  SortedRootCanvases(roots);
+  return roots;
+}
+
+void Canvas::SortedRootCanvases(std::vector<Canvas*>& out) {
+  out.clear();
   for (Canvas* c : Enabled())
-    if (c->isRootCanvas() && c->gameObject()->activeInHierarchy()) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    if (c->isRootCanvas() && c->gameObject()->activeInHierarchy()) out.push_back(c);
+  auto before = [](const Canvas* a, const Canvas* b) {
     if (a->isOverlay() != b->isOverlay()) return b->isOverlay();
     return a->mSortingOrder < b->mSortingOrder;
-  });
-  return roots;
+  };
+  // Insertion sort: stable like a merge sort but without its buffer, and the list is short.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
@@ -222,7 +232,8 @@ void Canvas::RebuildDrawList(std::vector<RectTransform*>& resized) {
   for (const auto& item : mDrawList.items)
     if (Graphic* g = item.graphic.get()) g->mDepth = -1;
   mDrawList.Clear();
-  DrawListBuilder builder(mDrawList, eventCamera(), resized);
+  mGraphicsScratch.clear();
+  DrawListBuilder builder(mDrawList, eventCamera(), resized, mGraphicsScratch);
   builder.Visit(*gameObject(), Matrix4x4::identity(), {}, {}, -1, true);
 }
 

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Graphic;
+
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public UIBehaviour {
@@ -46,6 +48,8 @@ class Canvas : public UIBehaviour {
 
   // Enabled root canvases, in draw order: camera and world canvases first, then overlays, each by sorting order.
   static std::vector<Canvas*> SortedRootCanvases();
+  // The same into a buffer the caller keeps, so a steady frame allocates nothing.
+  static void SortedRootCanvases(std::vector<Canvas*>& out);
   // Runs the canvas pass now (scalers, layout, placement, draw lists).
   static void ForceUpdateCanvases();
   // Raised at the end of every canvas pass.
@@ -66,6 +70,7 @@ class Canvas : public UIBehaviour {
   float mReferencePixelsPerUnit = 100.0f;
   int mSortingOrder = 0;
   CanvasDrawList mDrawList;
+  std::vector<Graphic*> mGraphicsScratch;  // the draw list walk's stack, kept between passes
   mutable Canvas* mRoot = nullptr;  // kept until the tree changes
   mutable std::uint64_t mRootVersion = 0;
 };

@@ -32,7 +32,8 @@ void CanvasUpdateRegistry::PerformUpdate() {
   if (gUpdating) return;  // a dimension handler forcing an update inside the pass
   gUpdating = true;
   ++gPass;
-  auto roots = Canvas::SortedRootCanvases();
+  static std::vector<Canvas*> roots;  // kept between passes; the pass does not nest
+  Canvas::SortedRootCanvases(roots);
   for (Canvas* canvas : roots) {
     if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Handle();
     canvas->PlaceOnScreen();

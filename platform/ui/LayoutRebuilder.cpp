@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "platform/object/GameObject.h"
 #include "platform/object/HookCall.h"
@@ -47,31 +48,65 @@ void LayoutRebuilder::Unregister(Component* component) {
 
 bool LayoutRebuilder::rebuilding() { return gRebuilding; }
 
-void LayoutRebuilder::Run(std::vector<Entry>& entries) {
-  if (entries.empty()) return;
-  std::vector<std::pair<int, Entry>> byDepth;
-  byDepth.reserve(entries.size());
-  for (const Entry& e : entries) byDepth.emplace_back(Depth(e.component->gameObject()), e);
-  // Deepest first for the inputs; parents first for setting.
-  std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+// The scratch of the innermost running pass; a deque keeps the outer ones in place as it grows.
+class LayoutRebuilder::ScratchLevel {
+ public:
+  explicit ScratchLevel(std::deque<Scratch>& pool) : mPool(pool), mLevel(Depth()++) {
+    if (mPool.size() <= mLevel) mPool.emplace_back();
+    mPool[mLevel].entries.clear();
+  }
+  ~ScratchLevel() { --Depth(); }
+  ScratchLevel(const ScratchLevel&) = delete;
+  ScratchLevel& operator=(const ScratchLevel&) = delete;
+  Scratch& get() { return mPool[mLevel]; }
+
+ private:
+  static size_t& Depth() {
+    static size_t depth = 0;
+    return depth;
+  }
+  std::deque<Scratch>& mPool;
+  size_t mLevel;
+};
+
+std::deque<LayoutRebuilder::Scratch>& LayoutRebuilder::ScratchPool() {
+  static std::deque<Scratch> pool;
+  return pool;
+}
+
+void LayoutRebuilder::Run(Scratch& scratch) {
+  if (scratch.entries.empty()) return;
+  auto& byDepth = scratch.deepestFirst;
+  byDepth.clear();
+  for (const Entry& e : scratch.entries)
+    byDepth.push_back({Depth(e.component->gameObject()), e.controller->controlsOwnSize(),
+                       static_cast<int>(byDepth.size()), e});
+  // Deepest first for the inputs; parents first for setting, fitters of their own size before the
+  // rest of their depth. Ties keep the given order.
+  std::sort(byDepth.begin(), byDepth.end(), [](const Ranked& a, const Ranked& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.index < b.index;
+  });
+  auto& topDown = scratch.topDown;
+  topDown.assign(byDepth.begin(), byDepth.end());
+  std::sort(topDown.begin(), topDown.end(), [](const Ranked& a, const Ranked& b) {
+    if (a.depth != b.depth) return a.depth < b.depth;
+    if (a.ownSize != b.ownSize) return a.ownSize;
+    return a.index < b.index;
+  });
   bool wasRebuilding = gRebuilding;
   gRebuilding = true;
   auto inputs = [&](bool horizontal) {
-    for (auto& byDepthEntry : byDepth) {
-      Entry& e = byDepthEntry.second;  // a named reference: clang 14 cannot capture a structured binding
+    for (Ranked& ranked : byDepth) {
+      Entry& e = ranked.entry;
       detail::CallHook([&] {
         horizontal ? e.controller->CalculateLayoutInputHorizontal() : e.controller->CalculateLayoutInputVertical();
       });
     }
   };
-  auto topDown = byDepth;
-  std::stable_sort(topDown.begin(), topDown.end(), [](const auto& a, const auto& b) {
-    if (a.first != b.first) return a.first < b.first;
-    return a.second.controller->controlsOwnSize() && !b.second.controller->controlsOwnSize();
-  });
   auto sets = [&](bool horizontal) {
-    for (auto& topDownEntry : topDown) {
-      Entry& e = topDownEntry.second;
+    for (Ranked& ranked : topDown) {
+      Entry& e = ranked.entry;
       detail::CallHook([&] { horizontal ? e.controller->SetLayoutHorizontal() : e.controller->SetLayoutVertical(); });
     }
   };
@@ -86,19 +121,20 @@ void LayoutRebuilder::RebuildAll() {
   // A pass over an unchanged tree would set every rect to what it already is.
   if (gSettledAt == TreeVersion::layout()) return;
   const std::uint64_t before = TreeVersion::layout();
-  std::vector<Entry> active;
+  ScratchLevel level(ScratchPool());
   for (const Entry& e : Controllers())
-    if (e.component->isActiveAndEnabled()) active.push_back(e);
-  Run(active);
+    if (e.component->isActiveAndEnabled()) level.get().entries.push_back(e);
+  Run(level.get());
   gSettledAt = TreeVersion::layout() == before ? before : 0;
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   if (!root) return;
-  std::vector<Entry> inside;
+  ScratchLevel level(ScratchPool());
   for (const Entry& e : Controllers())
-    if (e.component->isActiveAndEnabled() && IsInside(e.component->gameObject(), root->gameObject())) inside.push_back(e);
-  Run(inside);
+    if (e.component->isActiveAndEnabled() && IsInside(e.component->gameObject(), root->gameObject()))
+      level.get().entries.push_back(e);
+  Run(level.get());
 }
 
 }  // namespace engine

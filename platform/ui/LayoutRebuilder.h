@@ -4,6 +4,7 @@
 // deepest controllers up, then set from the top down; widths first, then heights, since a
 // height may depend on a width (wrapped text). A pass that moves something is run again the
 // next frame, until one changes nothing.
+#include <deque>
 #include <vector>
 
 namespace engine {
@@ -26,8 +27,22 @@ class LayoutRebuilder {
     Component* component;
     ILayoutController* controller;
   };
-  static void Run(std::vector<Entry>& entries);
+  struct Ranked {
+    int depth;
+    bool ownSize;
+    int index;  // in the list given, so a plain sort keeps equal entries in that order
+    Entry entry;
+  };
+  // Buffers of one pass, kept between frames; a pass run from inside another gets its own.
+  struct Scratch {
+    std::vector<Entry> entries;
+    std::vector<Ranked> deepestFirst;
+    std::vector<Ranked> topDown;
+  };
+  class ScratchLevel;
+  static void Run(Scratch& scratch);
   static std::vector<Entry>& Controllers();
+  static std::deque<Scratch>& ScratchPool();
 };
 
 }  // namespace engine

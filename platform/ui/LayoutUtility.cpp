@@ -20,28 +20,10 @@ struct Pick {
   }
 };
 
-}  // namespace
-
-LayoutSizes GetSizes(const RectTransform& rect, int axis) {
-  std::vector<ILayoutElement*> elements;
-  CollectElements(rect, elements);
-  return GetSizes(elements, axis);
-}
-
-bool CollectElements(const RectTransform& rect, std::vector<ILayoutElement*>& out) {
-  bool takesPart = true;
-  for (const auto& c : rect.gameObject()->components()) {
-    auto* e = dynamic_cast<ILayoutElement*>(c.get());
-    if (!e || !c->isActiveAndEnabled()) continue;
-    out.push_back(e);
-    takesPart = takesPart && !e->ignoreLayout();
-  }
-  return takesPart;
-}
-
-LayoutSizes GetSizes(std::span<ILayoutElement* const> elements, int axis) {
+// A rect's sizes come from its active layout elements, the highest priority winning.
+struct SizePicks {
   Pick min{0}, preferred{0}, flexible{0};
-  for (ILayoutElement* e : elements) {
+  void Offer(ILayoutElement* e, int axis) {
     int p = e->layoutPriority();
     if (axis == 0) {
       min.Offer(e->minWidth(), p);
@@ -53,9 +35,43 @@ LayoutSizes GetSizes(std::span<ILayoutElement* const> elements, int axis) {
       flexible.Offer(e->flexibleHeight(), p);
     }
   }
-  LayoutSizes out{min.value, preferred.value, flexible.value};
-  out.preferred = std::max(out.min, out.preferred);
-  return out;
+  LayoutSizes Result() const {
+    LayoutSizes out{min.value, preferred.value, flexible.value};
+    out.preferred = std::max(out.min, out.preferred);
+    return out;
+  }
+};
+
+// Walks the rect's active layout elements in place: asked every layout pass, so no list is built.
+template <typename Visit>
+void ForEachElement(const RectTransform& rect, Visit&& visit) {
+  for (const auto& c : rect.gameObject()->components()) {
+    auto* e = dynamic_cast<ILayoutElement*>(c.get());
+    if (e && c->isActiveAndEnabled()) visit(e);
+  }
+}
+
+}  // namespace
+
+LayoutSizes GetSizes(const RectTransform& rect, int axis) {
+  SizePicks picks;
+  ForEachElement(rect, [&](ILayoutElement* e) { picks.Offer(e, axis); });
+  return picks.Result();
+}
+
+bool CollectElements(const RectTransform& rect, std::vector<ILayoutElement*>& out) {
+  bool takesPart = true;
+  ForEachElement(rect, [&](ILayoutElement* e) {
+    out.push_back(e);
+    takesPart = takesPart && !e->ignoreLayout();
+  });
+  return takesPart;
+}
+
+LayoutSizes GetSizes(std::span<ILayoutElement* const> elements, int axis) {
+  SizePicks picks;
+  for (ILayoutElement* e : elements) picks.Offer(e, axis);
+  return picks.Result();
 }
 
 float GetMinSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).min; }
@@ -63,8 +79,9 @@ float GetPreferredSize(const RectTransform& rect, int axis) { return GetSizes(re
 float GetFlexibleSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).flexible; }
 
 bool IgnoresLayout(const RectTransform& rect) {
-  std::vector<ILayoutElement*> elements;
-  return !CollectElements(rect, elements);
+  bool ignores = false;
+  ForEachElement(rect, [&](ILayoutElement* e) { ignores = ignores || e->ignoreLayout(); });
+  return ignores;
 }
 
 void SetSizeWithCurrentAnchors(RectTransform& rect, int axis, float size) {
