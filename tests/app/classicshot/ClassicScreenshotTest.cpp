@@ -10,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kXvfbRun = "/usr/bin/xvfb-run";
+constexpr const char* kXvfbRun = VH_XVFB_RUN;
 // Just after the rabbit, the first figure the script taps, was found; the mushroom next to it
 // is being tapped.
 constexpr int kMidPlayFrame = 2480;
@@ -42,7 +42,6 @@ class Screenshot {
 
 // The game in its window on a virtual display, playing the scripted meadow halfway.
 TEST(ClassicScreenshot, MidPlayTheFoundFigureIsCrossedOffInTheList) {
-  if (!fs::exists(kXvfbRun)) GTEST_SKIP() << "no " << kXvfbRun;
   const fs::path folder = fs::temp_directory_path() / ("vh_classic_shot_" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
