@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/config/TableManager.h"
+#include "core/switch/ServiceProvider.h"
 #include "platform/data/JsonData.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/TaskRunner.h"
@@ -50,9 +51,13 @@ struct AwardManager::Sequence {
 void AwardManager::Initial() {
   TableManager* tables = TableManager::GetSingleton();
   mPackageTable = tables ? tables->GetSheet("Item", "Package") : nullptr;
+  ServiceProvider<IAwardPipeline>::Install([] { return static_cast<IAwardPipeline*>(GetSingleton()); });
 }
 
-void AwardManager::Release() { mPackageTable = nullptr; }
+void AwardManager::Release() {
+  ServiceProvider<IAwardPipeline>::Uninstall();
+  mPackageTable = nullptr;
+}
 
 const engine::JsonData* AwardManager::GetAwardListByPackageId(const std::string& packageid) const {
   const engine::JsonData* list = mPackageTable && mPackageTable->IsObject() ? mPackageTable->Find(packageid) : nullptr;

@@ -13,7 +13,8 @@
 #include "core/events/ResChangeLocation.h"
 #include "platform/loop/Task.h"
 #include "player/data/ItemType.h"
-#include "selection/award/AwardPackage.h"
+#include "player/award/AwardPackage.h"
+#include "player/award/IAwardPipeline.h"
 
 namespace engine {
 class GameObject;
@@ -25,20 +26,17 @@ namespace vh {
 
 inline constexpr const char* kPackageNotFoundLog = "packageid not be contained! = ";
 
-class AwardManager : public Singleton<AwardManager>, public IManagerBase {
+class AwardManager : public Singleton<AwardManager>, public IManagerBase, public IAwardPipeline {
  public:
   void Initial() override;
   void Release() override;
 
-  // Null (logged) for an id the package table does not hold.
-  const engine::JsonData* GetAwardListByPackageId(const std::string& packageid) const;
-
-  // With auto-close; the package's own Multiple applies.
-  void ShowAndAddAwardToPlayerDataByClass(AwardPackage rewardlist, ResChangeLocation place);
+  // While initialised the manager is the installed award pipeline.
+  const engine::JsonData* GetAwardListByPackageId(const std::string& packageid) const override;
+  void ShowAndAddAwardToPlayerDataByClass(AwardPackage rewardlist, ResChangeLocation place) override;
   void ShowAndAddAwardToPlayerDataByPackageId(const std::string& packageid, ResChangeLocation place, int multiple);
-  // Nothing is shown or booked, and Finished does not run, for multiple <= 0 or an unknown id.
   void ShowAndAddAwardToPlayerDataByPackageId(const std::string& packageid, ResChangeLocation place, Action Finished,
-                                              int multiple, bool autoClose);
+                                              int multiple, bool autoClose) override;
 
  private:
   struct Popup {

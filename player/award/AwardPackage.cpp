@@ -1,4 +1,4 @@
-#include "selection/award/AwardPackage.h"
+#include "player/award/AwardPackage.h"
 
 namespace vh {
 
