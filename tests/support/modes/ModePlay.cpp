@@ -95,8 +95,7 @@ ModePlay::ModePlay(const ModeSettings& settings, const std::string& extraSheets)
   RegisterParamWindow(registry);
   ParamWindow::Opened().clear();
   SetReachable(true);
-  scene.WriteBundle("ui_scenespritelist",
-                    {{"TimeoutWindow", CountdownJson("TimeoutWindow")},
+  std::vector<std::pair<std::string, std::string>> sceneWindows{{"TimeoutWindow", CountdownJson("TimeoutWindow")},
                      {"NewTimeoutWindow", CountdownJson("NewTimeoutWindow")},
                      {"FailedWindow", FailedJson()},
                      {"TimerWindow", TimerJson()},
@@ -108,12 +107,17 @@ ModePlay::ModePlay(const ModeSettings& settings, const std::string& extraSheets)
                      {"MoonAwardWindow", ParamWindowJson("MoonAwardWindow")},
                      {"Circle2AwardWindow", ParamWindowJson("Circle2AwardWindow")},
                      {"SurvivalMoonAwardWindow", ParamWindowJson("SurvivalMoonAwardWindow")},
-                     {"ThanosGloves", R"({"name": "ThanosGloves", "rect": {}, "components": [{"type": "DecreaseEffect"}]})"}});
+                     {"ThanosGloves", R"({"name": "ThanosGloves", "rect": {}, "components": [{"type": "DecreaseEffect"}]})"}};
+  sceneWindows.insert(sceneWindows.end(), settings.sceneWindows.begin(), settings.sceneWindows.end());
+  scene.WriteBundle("ui_scenespritelist", sceneWindows);
   scene.WriteBundle("ui_global", {{"GamePlayWindow", CoinGameJson()}, {"MsgBox", ParamWindowJson("MsgBox")}});
   scene.WriteBundle("ui_awardpopup", {{"GoldAwardWindow", ParamWindowJson("GoldAwardWindow")}});
+  std::string values;
+  for (const auto& [key, value] : settings.settingValues) values += R"(, ")" + key + R"(": ")" + value + R"(")";
   const std::string sheets = R"("Setting": {"HappyCoinTime": ")" + std::to_string(settings.happyCoinTime) +
                              R"(", "HappyCoinWaitEndTime": ")" + std::to_string(settings.happyCoinWaitEndTime) +
-                             R"(", "GamePlayCoinNum": ")" + std::to_string(settings.gamePlayCoinNum) + R"(", "ShowIconTextTime": "0.5"})";
+                             R"(", "GamePlayCoinNum": ")" + std::to_string(settings.gamePlayCoinNum) + R"(", "ShowIconTextTime": "0.5")" +
+                             values + "}";
   scene.InstallTable("{" + sheets + (extraSheets.empty() ? "" : ", " + extraSheets) + "}");
   engine::GameObject::Create("Settings")->AddComponent<vh::GameSetting>()->Initial();
 }

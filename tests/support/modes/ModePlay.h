@@ -5,6 +5,8 @@
 // reachability and stored hints switchable.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/PointerEventData.h"
 #include "tests/support/scene/ParamWindow.h"
@@ -17,6 +19,10 @@ struct ModeSettings {
   float happyCoinTime = 3.0f;
   float happyCoinWaitEndTime = 1.0f;
   int gamePlayCoinNum = 30;
+  // More templates (name, JSON) of the scene windows' bundle.
+  std::vector<std::pair<std::string, std::string>> sceneWindows;
+  // More keys (name, value) of the settings sheet.
+  std::vector<std::pair<std::string, std::string>> settingValues;
 };
 
 class ModePlay {

@@ -1,0 +1,40 @@
+#include "tests/support/runs/RunPlay.h"
+
+#include "core/events/GameFollow.h"
+#include "modes/runs/RunsRegistration.h"
+
+namespace vhtest {
+
+namespace {
+
+ModeSettings WithBanner(const RunSettings& settings) {
+  ModeSettings mode;
+  mode.settingValues = settings.values;
+  mode.sceneWindows = settings.sceneWindows;
+  mode.sceneWindows.emplace_back(vh::SurvivalRoundWindow::kWindowName, RoundWindowJson());
+  return mode;
+}
+
+}  // namespace
+
+std::string RoundWindowJson() {
+  return R"({"name": "SurvivalRoundWindow", "rect": {}, "components": [{"type": "SurvivalRoundWindow", "fields": {
+      "RoundText": "Round", "Background": "Background", "ClickToContinue": "Continue", "FadeOutTime": 0.5}}],
+    "children": [{"name": "Round", "rect": {}, "components": [{"type": "Text"}]},
+                 {"name": "Background", "rect": {}, "components": [{"type": "DynamicEventGameObject"}]},
+                 {"name": "Continue", "rect": {}}]})";
+}
+
+void RunFollow::OnFindGhost(std::string_view ghostId) { lines.push_back("ghost:" + std::string(ghostId)); }
+
+void RunFollow::OnSpecifyCheckNameSet(std::string_view checkname, int count) {
+  lines.push_back("check:" + std::string(checkname) + ":" + std::to_string(count));
+}
+
+RunPlay::RunPlay(const RunSettings& settings) : ModePlay(WithBanner(settings)) {
+  vh::RegisterRunsComponents(engine::Registry::Default());
+  catalogue = std::make_unique<RunCatalogue>(settings.mainRows, settings.relations, &scene.player);
+  if (vh::GameFollow* hub = vh::GameFollow::GetSingleton()) hub->RegisterFollow(runFollow);
+}
+
+}  // namespace vhtest
