@@ -33,7 +33,10 @@ void RunFollow::OnSpecifyCheckNameSet(std::string_view checkname, int count) {
 
 RunPlay::RunPlay(const RunSettings& settings) : ModePlay(WithBanner(settings)) {
   vh::RegisterRunsComponents(engine::Registry::Default());
-  catalogue = std::make_unique<RunCatalogue>(settings.mainRows, settings.relations, &scene.player);
+  // The rounds' records are made by name from the catalogue: the fixture's own row is in it.
+  std::vector<nlohmann::ordered_json> rows = settings.mainRows;
+  rows.push_back(RunCatalogue::Row(RowSpec{}.id, RowSpec{}.res));
+  catalogue = std::make_unique<RunCatalogue>(rows, settings.relations, &scene.player);
   if (vh::GameFollow* hub = vh::GameFollow::GetSingleton()) hub->RegisterFollow(runFollow);
 }
 
