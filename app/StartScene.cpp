@@ -30,6 +30,7 @@
 #include "player/data/PlayerRegistration.h"
 #include "player/myself/MyselfRegistration.h"
 #include "player/windows/PlayerWindowsRegistration.h"
+#include "player/shop/ShopRegistration.h"
 #include "scene/actor/ActorRegistration.h"
 #include "scene/bubble/BubbleRegistration.h"
 #include "scene/interlude/InterludeRegistration.h"
@@ -126,6 +127,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterPlayerComponents(registry);
   RegisterMyselfComponents(registry);
   RegisterPlayerWindowsComponents(registry);
+  RegisterShopComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
   RegisterAwardComponents(registry);

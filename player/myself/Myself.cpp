@@ -16,6 +16,10 @@
 #include "platform/loop/Time.h"
 #include "player/data/CurrentPlayer.h"
 #include "player/legacy/LegacyPlayerData.h"
+#include "player/pay/IStoreBridge.h"
+#include "player/pay/PayGoods.h"
+#include "player/pay/PayGoodsBooking.h"
+#include "player/pay/PayTable.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowStack.h"
 
@@ -55,6 +59,7 @@ std::shared_ptr<engine::WaitObject> Myself::LoadPlayerData(const ServerVerData* 
   mNeedUploadData = false;
   mUploadBlocked = false;
   mLegacyStore = nullptr;
+  mLoading = true;
   return mLoader.Start(summary, store, [this, store](const PlayerLoader::Outcome& outcome) { OnLoaded(store, outcome); });
 }
 
@@ -75,6 +80,84 @@ void Myself::Startup() {
     global->RegisterApplicationEvent(this);
   }
   UpdateOutlineStamina();
+  mLoading = false;
+  // The login readies the record right after Startup; what waited is booked the frame after.
+  if (!mHeldDeliveries.empty() || mHeldRestoreList) engine::StartCoroutine(this, BookHeldDeliveries());
+}
+
+engine::Task Myself::BookHeldDeliveries() {
+  co_await engine::NextFrame{};
+  if (!BooksDeliveries()) co_return;
+  std::vector<std::string> held = std::move(mHeldDeliveries);
+  mHeldDeliveries.clear();
+  for (const std::string& productId : held) {
+    engine::Debug::Log("Booking a held delivery: " + productId);
+    static_cast<void>(BookPayGoods(productId, *this));
+  }
+  if (mHeldRestoreList) {
+    std::vector<std::string> restored = std::move(*mHeldRestoreList);
+    mHeldRestoreList.reset();
+    CancelSubscriptions(restored);
+  }
+}
+
+void Myself::OnPaySuccess(const std::string& productId) {
+  if (!BooksDeliveries()) {
+    engine::Debug::LogWarning("No record is in play: the delivery of " + productId + " is held.");
+    mHeldDeliveries.push_back(productId);
+    return;
+  }
+  static_cast<void>(BookPayGoods(productId, *this));
+}
+
+void Myself::OnPayFail(std::int64_t originalErrorCode) {
+  engine::Debug::LogError("pay error(delay):" + std::to_string(originalErrorCode));
+}
+
+void Myself::OnCancelSubscribe(const std::vector<std::string>& productIds) {
+  if (!BooksDeliveries()) {
+    mHeldRestoreList = productIds;
+    return;
+  }
+  CancelSubscriptions(productIds);
+}
+
+void Myself::CancelSubscriptions(const std::vector<std::string>& productIds) {
+  std::vector<std::string> subscriptions;
+  std::string line = "template table: ";
+  if (const engine::JsonData* sheet = PayTable::Sheet()) {
+    for (std::size_t i = 0; i < sheet->Count(); ++i) {
+      const engine::JsonData& row = sheet->At(i);
+      if (PayTable::RowType(&row) != kPayTypeSubscription) continue;
+      const std::string productId = PayTable::Column(row, kPayProductIdColumn);
+      if (std::find(subscriptions.begin(), subscriptions.end(), productId) != subscriptions.end()) continue;
+      subscriptions.push_back(productId);
+      line += productId + ",";
+    }
+  }
+  engine::Debug::Log(line);
+  std::string reported = "sdk subscribe: ";
+  for (const std::string& productId : productIds) {
+    reported += productId + ",";
+    std::erase(subscriptions, productId);
+  }
+  engine::Debug::Log(reported);
+  engine::Debug::Log("Cancel Subscribe count: " + std::to_string(subscriptions.size()));
+  vh::PlayerData* record = PlayerData();
+  for (const std::string& productId : subscriptions) {
+    if (productId != kSubscriptionProductId) continue;
+    engine::Debug::Log("cancel sub1pass.");
+    if (record) record->SetDoubleExp(false);
+  }
+}
+
+const PayProductInfo* Myself::GetProductItem(const std::string& productId) const {
+  IStoreBridge* store = IStoreBridge::Current();
+  // An unmapped store id translates to empty: an empty id would match it.
+  if (!store || productId.empty()) return nullptr;
+  for (const PayProductInfo& product : store->GetProductInfoList())
+    if (PayTable::GetProductId(product.PayId()) == productId) return &product;
+  return nullptr;
 }
 
 void Myself::StopTasks() {

@@ -3,6 +3,9 @@
 // login has loaded it, the save-when-dirty task (the only writer of the save file), the upload
 // task (the only sender of the player data), the stamina tick and the play-ad hook.
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/advert/AdvertisementManager.h"
 #include "core/base/Singleton.h"
@@ -11,6 +14,8 @@
 #include "platform/loop/TaskRunner.h"
 #include "player/data/Player.h"
 #include "player/login/PlayerLoader.h"
+#include "player/pay/IPaymentSinks.h"
+#include "player/pay/PayProductInfo.h"
 
 namespace vh {
 
@@ -19,7 +24,7 @@ class IPersistent;
 inline constexpr const char* kUseAdTicketWindowName = "UseAdTicketWindow";
 inline constexpr const char* kUseAdTicketWindowGroup = "scenespritelist";
 
-class Myself : public Singleton<Myself>, public Player, public IApplicationEvent {
+class Myself : public Singleton<Myself>, public Player, public IApplicationEvent, public IPaymentSinks {
  public:
   static constexpr double kStaminaTickSeconds = 60.0;
   static constexpr float kFirstUploadDelaySeconds = 5.0f;
@@ -57,6 +62,15 @@ class Myself : public Singleton<Myself>, public Player, public IApplicationEvent
   // data dropped, the game-server session ended.
   void Logout();
 
+  // The store's payment sinks. A delivery that arrives while no record is in play (before the
+  // login's load, during it, after a log-out) is held and booked once one is.
+  void OnPaySuccess(const std::string& productId) override;
+  void OnPayFail(std::int64_t originalErrorCode) override;
+  void OnCancelSubscribe(const std::vector<std::string>& productIds) override;
+  // The store's product of a game product id; none before the store reported its products.
+  const PayProductInfo* GetProductItem(const std::string& productId) const;
+  std::size_t HeldDeliveryCount() const { return mHeldDeliveries.size(); }
+
   void ApplicationPause() override;
   void ApplicationResume() override;
 
@@ -75,6 +89,9 @@ class Myself : public Singleton<Myself>, public Player, public IApplicationEvent
   // The save step; `waitAfterFailure` holds it back while a failed write waits for its retry.
   void SaveStep(bool waitAfterFailure);
   static float UploadInterval();
+  bool BooksDeliveries() const { return !mLoading && PlayerData(); }
+  engine::Task BookHeldDeliveries();
+  void CancelSubscriptions(const std::vector<std::string>& productIds);
 
   PlayerLoader mLoader;
   bool mNeedUploadData = false;
@@ -86,6 +103,11 @@ class Myself : public Singleton<Myself>, public Player, public IApplicationEvent
   engine::TaskHandle mStaminaTask;
   engine::TaskHandle mSaveTask;
   engine::TaskHandle mUploadTask;
+  // From the start of a login's load to Startup the record may still be replaced.
+  bool mLoading = false;
+  std::vector<std::string> mHeldDeliveries;
+  // The latest restore list that arrived while deliveries were held; applied after them.
+  std::optional<std::vector<std::string>> mHeldRestoreList;
 };
 
 }  // namespace vh

@@ -29,6 +29,7 @@ void RegisterMyselfComponents(engine::Registry& registry) {
   registry.Register<Myself>("Myself", {});
   static SwitchPlayer player;
   ServiceProvider<ISwitchPlayer>::Install([] { return static_cast<ISwitchPlayer*>(&player); });
+  ServiceProvider<IPaymentSinks>::Install([]() -> IPaymentSinks* { return Myself::GetSingleton(); });
 }
 
 }  // namespace vh

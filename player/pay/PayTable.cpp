@@ -45,6 +45,12 @@ const engine::JsonData* PayTable::GetProductJsonData(const std::string& productI
 
 const engine::JsonData* PayTable::GetProduct(const std::string& payId) { return FindRow(kPayKey, payId); }
 
+const engine::JsonData* PayTable::GetShopRow(const std::string& shopPayId) {
+  const engine::JsonData* sheet = Sheet();
+  const engine::JsonData* row = sheet && sheet->IsObject() ? sheet->Find(shopPayId) : nullptr;
+  return row && row->IsObject() ? row : nullptr;
+}
+
 std::uint32_t PayTable::GetPrice(const std::string& productId) {
   const engine::JsonData* row = FindRow(kPayProductIdColumn, productId);
   if (!row) return 0;

@@ -16,6 +16,7 @@ inline constexpr const char* kPaySheetName = "Pay";
 inline constexpr const char* kPayProductIdColumn = "ProductId";
 inline constexpr const char* kPayKey = "GooglePayId";
 inline constexpr const char* kPayTypeColumn = "Type";
+inline constexpr const char* kPayLogicTypeColumn = "LogicType";
 
 // "Type" of a restorable non-consumable and of a subscription; any other value is consumable.
 inline constexpr int kPayTypeNonConsumable = 2;
@@ -34,6 +35,8 @@ class PayTable {
   static std::string GetPayId(const std::string& productId);
   static const engine::JsonData* GetProductJsonData(const std::string& productId);
   static const engine::JsonData* GetProduct(const std::string& payId);
+  // The row under a shop's pay id (the sheet's own key); none when absent.
+  static const engine::JsonData* GetShopRow(const std::string& shopPayId);
   // "Price" as an unsigned decimal number; 0 when no row matches or the price is no number.
   static std::uint32_t GetPrice(const std::string& productId);
   // A row's "Type"; 0 for none.

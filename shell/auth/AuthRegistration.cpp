@@ -18,6 +18,7 @@ void RegisterAuthComponents(engine::Registry& registry) {
                                                  Field("SdkGameKey", &AuthManager::SdkGameKey)});
   ServiceProvider<IAuthSteps>::Install([]() -> IAuthSteps* { return AuthManager::Current(); });
   ServiceProvider<IPlayerDevice>::Install([]() -> IPlayerDevice* { return AuthManager::Current(); });
+  ServiceProvider<IStoreBridge>::Install([]() -> IStoreBridge* { return AuthManager::Current(); });
 }
 
 }  // namespace vh

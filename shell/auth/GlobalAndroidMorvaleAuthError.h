@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/auth/AuthError.h"
+#include "player/pay/AuthError.h"
 
 namespace vh {
 

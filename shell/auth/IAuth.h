@@ -13,21 +13,13 @@
 #include "core/switch/IAuthSteps.h"
 #include "platform/loop/WaitObject.h"
 #include "player/data/IPlayerDevice.h"
-#include "player/pay/PayProductInfo.h"
-#include "shell/auth/AuthError.h"
-#include "core/events/SocialShareType.h"
+#include "player/pay/IStoreBridge.h"
 
 namespace vh {
 
 using AuthWait = std::shared_ptr<engine::WaitObject>;
-// Receives a game product id.
-using PaySuccessFunc = std::function<void(const std::string&)>;
-using AuthFailFunc = std::function<void(const AuthError&)>;
-// Receives the game product ids a restore re-delivered.
-using RestoreSuccessFunc = std::function<void(const std::vector<std::string>&)>;
-using ShareSuccessFunc = std::function<void()>;
 
-class IAuth : public IAuthSteps, public IAuthBridge, public IPlayerDevice {
+class IAuth : public IAuthSteps, public IAuthBridge, public IPlayerDevice, public IStoreBridge {
  public:
   AuthWait Initial() override = 0;
   bool IsInitialSuccessed() override = 0;
@@ -35,7 +27,7 @@ class IAuth : public IAuthSteps, public IAuthBridge, public IPlayerDevice {
   virtual AuthWait Login() = 0;
   bool IsLoginSuccessed() override = 0;
   virtual void SetLoginType(const std::string& type) = 0;
-  virtual std::string GetLoginType() = 0;
+  std::string GetLoginType() override = 0;
   // Valid once IsLoginSuccessed: the player's user id and the name of the save file.
   std::string GetId() override = 0;
   // Sent to the game server as "sessionKey".
@@ -46,14 +38,12 @@ class IAuth : public IAuthSteps, public IAuthBridge, public IPlayerDevice {
   // Starts the store and keeps the two payment sinks.
   virtual AuthWait InitialPay(PaySuccessFunc paySuccess, AuthFailFunc payFail) = 0;
   virtual bool IsPayInitSuccessed() = 0;
-  virtual void Buy(const std::string& productId, PaySuccessFunc success, AuthFailFunc fail) = 0;
-  // Re-delivers the owned non-consumable and subscription products; throughgo filters them
-  // ("nonConsumption", "subscribe", "all" or empty).
-  virtual void CheckRestore(RestoreSuccessFunc success, AuthFailFunc fail, const std::string& throughgo) = 0;
+  void Buy(const std::string& productId, PaySuccessFunc success, AuthFailFunc fail) override = 0;
+  void CheckRestore(RestoreSuccessFunc success, AuthFailFunc fail, const std::string& throughgo) override = 0;
   void TraceEvent(const std::string& eventName, const std::string& properties) override = 0;
   virtual void AdjustTraceEvent(const std::string& eventName) = 0;
-  virtual void SharePic(const std::string& picPath, SocialShareType type, ShareSuccessFunc success, AuthFailFunc fail) = 0;
-  virtual bool LoginAvailable(const std::string& loginType) = 0;
+  void SharePic(const std::string& picPath, SocialShareType type, ShareSuccessFunc success, AuthFailFunc fail) override = 0;
+  bool LoginAvailable(const std::string& loginType) override = 0;
   virtual void Exit() = 0;
   // The per-frame step.
   virtual void Update() = 0;
@@ -63,7 +53,7 @@ class IAuth : public IAuthSteps, public IAuthBridge, public IPlayerDevice {
   virtual bool IsBindAccountSuccessed() = 0;
   // Reports the player's name, level and rights to the service.
   virtual void UpdatePlayerInfo() = 0;
-  virtual std::vector<PayProductInfo>& GetProductInfoList() = 0;
+  std::vector<PayProductInfo>& GetProductInfoList() override = 0;
   // The error of the last failed login or bind.
   virtual const AuthError& Error() const = 0;
   virtual int GetAge() = 0;

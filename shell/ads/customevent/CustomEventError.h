@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/auth/IError.h"
+#include "player/pay/IError.h"
 
 namespace vh::ads::GADCustomEvent {
 

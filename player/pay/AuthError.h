@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/auth/IError.h"
+#include "player/pay/IError.h"
 
 namespace vh {
 
