@@ -1,0 +1,41 @@
+#include "tests/player/shop/ShopWorld.h"
+
+#include <fstream>
+
+#include "core/switch/ServiceProvider.h"
+#include "platform/reflect/Registry.h"
+#include "core/events/GameFollow.h"
+#include "player/data/PlayerData.h"
+#include "player/myself/Myself.h"
+#include "player/shop/PayWindow.h"
+#include "player/shop/ShopRegistration.h"
+
+namespace vhtest {
+
+nlohmann::ordered_json ShopWorld::DefaultTables() {
+  nlohmann::ordered_json tables = SelectionWorld::DefaultTables();
+  std::ifstream demo(std::string(VH_CONTENT_DIR) + "/tables/Table.json");
+  tables["Table"]["Pay"] = nlohmann::ordered_json::parse(demo)["Pay"];
+  return tables;
+}
+
+ShopWorld::ShopWorld(const nlohmann::ordered_json& tables) : mSelection(tables) {
+  vh::RegisterShopComponents(engine::Registry::Default());
+  vh::ServiceProvider<vh::IStoreBridge>::Install([this] { return static_cast<vh::IStoreBridge*>(&mStore); });
+  vh::ServiceProvider<vh::IPaymentSinks>::Install([this] { return static_cast<vh::IPaymentSinks*>(&mSelection.players().myself()); });
+  mSelection.players().follow().RegisterFollow(mFollower);
+}
+
+ShopWorld::~ShopWorld() {
+  vh::ServiceProvider<vh::IStoreBridge>::Uninstall();
+  vh::ServiceProvider<vh::IPaymentSinks>::Uninstall();
+}
+
+vh::PlayerData& ShopWorld::record() { return mSelection.players().record(); }
+
+vh::PayWindow* ShopWorld::Pay() const {
+  engine::GameObject* window = mSelection.Window(vh::PayWindow::kWindowName);
+  return window ? window->GetComponent<vh::PayWindow>() : nullptr;
+}
+
+}  // namespace vhtest
