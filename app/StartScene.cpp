@@ -31,6 +31,8 @@
 #include "player/myself/MyselfRegistration.h"
 #include "player/windows/PlayerWindowsRegistration.h"
 #include "player/shop/ShopRegistration.h"
+#include "player/displays/DisplaysRegistration.h"
+#include "player/levelaward/LevelAwardRegistration.h"
 #include "scene/actor/ActorRegistration.h"
 #include "scene/bubble/BubbleRegistration.h"
 #include "scene/interlude/InterludeRegistration.h"
@@ -128,6 +130,8 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterMyselfComponents(registry);
   RegisterPlayerWindowsComponents(registry);
   RegisterShopComponents(registry);
+  RegisterLevelAwardComponents(registry);
+  RegisterPlayerDisplaysComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
   RegisterAwardComponents(registry);
