@@ -14,6 +14,8 @@
 #include "core/util/UtilRegistration.h"
 #include "home/scene/HomeRegistration.h"
 #include "modes/daynight/DayNightRegistration.h"
+#include "modes/runs/RunsRegistration.h"
+#include "modes/survival/SurvivalRegistration.h"
 #include "modes/timed/TimedRegistration.h"
 #include "modes/treaters/TreatersRegistration.h"
 #include "modes/windows/ModeWindowsRegistration.h"
@@ -126,6 +128,8 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterTimedLogicComponents(registry);
   RegisterTreaterComponents(registry);
   RegisterDayNightComponents(registry);
+  RegisterRunsComponents(registry);
+  RegisterSurvivalComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterMyselfComponents(registry);
   RegisterPlayerWindowsComponents(registry);

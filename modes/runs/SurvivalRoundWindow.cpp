@@ -4,9 +4,16 @@
 
 #include "platform/loop/TaskRunner.h"
 #include "platform/loop/WaitObject.h"
+#include "modes/windows/ModeWindowOpener.h"
 #include "platform/object/World.h"
 
 namespace vh {
+
+std::shared_ptr<bool> SurvivalRoundWindow::Open(int round, float seconds, bool waitForTap) {
+  auto done = std::make_shared<bool>(false);
+  if (!OpenModeWindow(kWindowName, {round, vh::Action([done] { *done = true; }), seconds, waitForTap})) *done = true;
+  return done;
+}
 
 bool SurvivalRoundWindow::OnCreated(const WindowParams& param) {
   const int* round = ParamAt<int>(param, 0);

@@ -1,0 +1,164 @@
+#include "modes/survival/SceneSurvivalTimeLogic.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/advert/AdvertisementManager.h"
+#include "core/config/GameSetting.h"
+#include "core/events/GameFollow.h"
+#include "core/net/HttpManager.h"
+#include "core/switch/LoadingManager.h"
+#include "modes/runs/RunAward.h"
+#include "modes/runs/RunEndAdvert.h"
+#include "modes/runs/SurvivalRoundWindow.h"
+#include "modes/survival/SurvivalSceneTarget.h"
+#include "modes/windows/ModeWindowOpener.h"
+#include "platform/log/Debug.h"
+#include "platform/loop/TaskRunner.h"
+#include "platform/loop/WaitObject.h"
+#include "scene/data/SceneData.h"
+#include "scene/data/SceneInfo.h"
+#include "ui/windows/MsgBox.h"
+
+namespace vh {
+
+void SceneSurvivalTimeLogic::SceneInitial(std::shared_ptr<SurvivalData> data) {
+  mSurvivalData = std::move(data);
+  Scene* scene = SceneRoot();
+  const SceneInfo* info = scene ? scene->SceneInfo() : nullptr;
+  if (!mSurvivalData || !info) return;
+  // Every round starts with nothing found, also when the list replays a sub-scene.
+  if (vh::SceneData* record = scene->SceneData()) record->ClearKeyData();
+  engine::Ref<SceneSurvivalTimeLogic> self(this);
+  const WindowParams params{mSurvivalData->RemainTime,
+                            vh::Action([self] {
+                              if (self) self->OnTimerFinished();
+                            }),
+                            vh::Action([self] {
+                              if (self) self->OnTimerUrgentAd();
+                            }),
+                            vh::Action([self] {
+                              if (self) self->OnHint();
+                            }),
+                            TipType(),
+                            UrgentTime,
+                            mSurvivalData->RemainExtendTimes >= 0};
+  engine::GameObject* window = OpenModeWindow(TimeoutWindow::kWindowName, params);
+  mTimeoutWindow = window ? window->GetComponent<TimeoutWindow>() : nullptr;
+  if (mTimeoutWindow) mTimeoutWindow->ShowHintButton(info->Hint != 0);
+}
+
+engine::Task SceneSurvivalTimeLogic::ShowTimeWindow(float showTime, float startTime) {
+  const int round = mSurvivalData ? mSurvivalData->FinishedSceneCount : 1;
+  const bool wait = mSurvivalData && mSurvivalData->WaitClickOfUser;
+  std::shared_ptr<bool> done = SurvivalRoundWindow::Open(round, showTime, wait);
+  // The frame keeps the flag; the awaited condition holds only a plain pointer to it.
+  co_await engine::WaitUntil([closed = done.get()] { return *closed; });
+  if (mSurvivalData) mSurvivalData->WaitClickOfUser = false;
+  if (mTimeoutWindow) mTimeoutWindow->Show();
+  co_await engine::WaitForSecondsRealtime(startTime - showTime);
+  Resume();
+}
+
+void SceneSurvivalTimeLogic::OnTimerUrgentAd() {
+  if (mDisableButton || !mSurvivalData) return;
+  // The last extension of the run switches the advert off for the rest of it.
+  if (mSurvivalData->RemainExtendTimes == 0 && mTimeoutWindow) {
+    mTimeoutWindow->EnableUrgent(false);
+    mTimeoutWindow->StopUrgent();
+  }
+  // Spent here, whether the advert then pays or not.
+  --mSurvivalData->RemainExtendTimes;
+  Pause();
+  using State = AdvertisementManager::ShowAdCallbackState;
+  engine::Ref<SceneSurvivalTimeLogic> self(this);
+  const bool started = AdvertisementManager::ShowADByAdTicked(
+      AdvertisementManager::kRewardedAd, [self](State state, const std::string&, const std::string&) {
+        SceneSurvivalTimeLogic* logic = self.get();
+        if (!logic) return;
+        if (state == State::Close) {
+          logic->Resume();
+        } else if (state == State::Given) {
+          if (GameFollow* follow = GameFollow::GetSingleton())
+            follow->OnWatchAd(FollowWatchAdType::Timeout,
+                              logic->mSurvivalData ? logic->mSurvivalData->MainSceneInfo().get() : nullptr);
+          logic->OnCleanUrgent();
+        }
+      });
+  if (started) return;
+  if (HttpManager::InternetReachable()) {
+    OnCleanUrgent();
+    return;
+  }
+  MsgBox::Show(kNoAdvertTextId, vh::Action([self] {
+                 if (self) self->Resume();
+               }));
+}
+
+void SceneSurvivalTimeLogic::CountPlayedSeconds() {
+  if (mSecondsCounted || !mSurvivalData || !mTimeoutWindow) return;
+  mSecondsCounted = true;
+  mSurvivalData->PlayedSeconds += mTimeoutWindow->AllLifeTime();
+}
+
+engine::Task SceneSurvivalTimeLogic::WaitAdWhenEnd() {
+  co_await engine::WaitForSecondsRealtime(MissionCompleteDelayTime);
+  Scene* scene = SceneRoot();
+  std::shared_ptr<bool> done = RunEndAdvert::Show(mAdWhenEnd, scene ? scene->SceneInfo() : nullptr);
+  co_await RunEndAdvert::WaitDone(done);
+  std::shared_ptr<SurvivalData> data = mSurvivalData;
+  if (!data) co_return;
+  if (vh::SceneData* record = data->MainSceneData()) record->AddEnter();
+  // The rounds completed before the one just finished.
+  data->RecordCount(data->FinishedSceneCount - 1);
+  data->WaitClickOfUser = mAdWhenEnd;
+  ++data->FinishedSceneCount;
+  const GameSetting* setting = GameSetting::GetSingleton();
+  data->RemainTime = (mTimeoutWindow ? mTimeoutWindow->ShowTime() : 0) + (setting ? setting->SurvivalAddTimePerRound() : 0);
+  CountPlayedSeconds();
+  if (LoadingManager* loading = LoadingManager::GetSingleton()) loading->SwitchTo(data->GetNextSceneTarget());
+}
+
+void SceneSurvivalTimeLogic::OnTimerFinished() {
+  if (mRunEnded) return;
+  mRunEnded = true;
+  engine::StartCoroutine(this, WaitAdWhenEndForTimerFinished());
+}
+
+engine::Task SceneSurvivalTimeLogic::WaitAdWhenEndForTimerFinished() {
+  mDisableButton = true;
+  const GameSetting* setting = GameSetting::GetSingleton();
+  mGamePlayWindow = GamePlayWindow::ShowGamePlayWindow();
+  co_await engine::WaitForSeconds{setting ? setting->HappyCoinTime() : 0.0f};
+  if (mGamePlayWindow) mGamePlayWindow->OnGameOver(mAdWhenEnd);
+  std::shared_ptr<SurvivalData> data = mSurvivalData;
+  if (!data) co_return;
+  std::shared_ptr<bool> done = std::make_shared<bool>(!mAdWhenEnd);
+  if (mAdWhenEnd) {
+    co_await engine::WaitForSeconds{setting ? setting->HappyCoinWaitEndTime() : 0.0f};
+    done = RunEndAdvert::Show(true, data->MainSceneInfo().get());
+  }
+  CountPlayedSeconds();
+  if (GameFollow* follow = GameFollow::GetSingleton()) {
+    follow->OnSceneMissionCompleted(data->MainSceneInfo().get());
+    // Seconds played over the whole run, not the seconds left.
+    follow->UserData()[GameFollow::UserData_ScenePlayTime] = static_cast<int>(data->PlayedSeconds);
+    follow->OnSceneLeave(data->MainSceneInfo().get());
+  }
+  co_await RunEndAdvert::WaitDone(done);
+  if (mTimeoutWindow) mTimeoutWindow->StopUrgent();
+  const int rounds = data->FinishedSceneCount - 1;
+  engine::Debug::Log(kRunEndLog + std::to_string(data->MainSceneId()) + " rounds " + std::to_string(rounds));
+  RunAward award;
+  if (data->MainSceneInfo()) {
+    const int coins = mGamePlayWindow ? mGamePlayWindow->CoinNum() : 0;
+    award = RunAward::Rounds(RunAwardInput::Current(*data->MainSceneInfo(), coins), RunAward::kSurvivalK,
+                             data->FinishedSceneCount, setting ? setting->SurvivalAwardGoldBase() : 0);
+  }
+  if (Scene* scene = SceneRoot()) scene->PlayWin();
+  data->RecordCount(rounds);
+  award.Open(data->MainSceneInfo());
+  if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnSpecifyCheckNameSet(kFiveChallengeCheck, rounds);
+}
+
+}  // namespace vh
