@@ -1,5 +1,7 @@
 #include "app/PlayOnStart.h"
 
+#include "app/RunStart.h"
+
 #include "core/switch/LoadingManager.h"
 #include "platform/log/Debug.h"
 #include "platform/object/GameObject.h"
@@ -40,7 +42,11 @@ void PlayOnStart::Update() {
   if (!myself || !myself->PlayerData() || !myself->TasksRunning() || !loading || loading->IsSwitching()) return;
   mDone = true;
   engine::Debug::Log("--play: entering scene " + std::to_string(SceneId));
-  if (!loading->SwitchToScene(SceneId, [] { CloseOpeningWindows(); })) engine::Debug::LogError("--play: scene " + std::to_string(SceneId) + " cannot be entered");
+  // A run's main scene starts the run.
+  std::shared_ptr<ISwitchTarget> run = RunTargetFor(SceneId);
+  const bool started = run ? loading->SwitchTo(run, [] { CloseOpeningWindows(); })
+                           : loading->SwitchToScene(SceneId, [] { CloseOpeningWindows(); });
+  if (!started) engine::Debug::LogError("--play: scene " + std::to_string(SceneId) + " cannot be entered");
 }
 
 }  // namespace vh::app

@@ -116,6 +116,8 @@ engine::Task SceneSurvivalTimeLogic::WaitAdWhenEnd() {
   const GameSetting* setting = GameSetting::GetSingleton();
   data->RemainTime = (mTimeoutWindow ? mTimeoutWindow->ShowTime() : 0) + (setting ? setting->SurvivalAddTimePerRound() : 0);
   CountPlayedSeconds();
+  engine::Debug::Log(kRoundLog + std::to_string(data->MainSceneId()) + " round " + std::to_string(data->FinishedSceneCount - 1) +
+                     " next " + std::to_string(data->RemainTime) + " s");
   if (LoadingManager* loading = LoadingManager::GetSingleton()) loading->SwitchTo(data->GetNextSceneTarget());
 }
 
@@ -148,13 +150,14 @@ engine::Task SceneSurvivalTimeLogic::WaitAdWhenEndForTimerFinished() {
   co_await RunEndAdvert::WaitDone(done);
   if (mTimeoutWindow) mTimeoutWindow->StopUrgent();
   const int rounds = data->FinishedSceneCount - 1;
-  engine::Debug::Log(kRunEndLog + std::to_string(data->MainSceneId()) + " rounds " + std::to_string(rounds));
   RunAward award;
   if (data->MainSceneInfo()) {
     const int coins = mGamePlayWindow ? mGamePlayWindow->CoinNum() : 0;
     award = RunAward::Rounds(RunAwardInput::Current(*data->MainSceneInfo(), coins), RunAward::kSurvivalK,
                              data->FinishedSceneCount, setting ? setting->SurvivalAwardGoldBase() : 0);
   }
+  engine::Debug::Log(kRunEndLog + std::to_string(data->MainSceneId()) + " rounds " + std::to_string(rounds) + " gold " +
+                     std::to_string(award.gold) + " exp " + std::to_string(award.exp));
   if (Scene* scene = SceneRoot()) scene->PlayWin();
   data->RecordCount(rounds);
   award.Open(data->MainSceneInfo());

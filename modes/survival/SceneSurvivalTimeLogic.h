@@ -14,6 +14,7 @@ class SceneSurvivalTimeLogic : public SceneTimeLogic {
  public:
   static constexpr const char* kTypeName = "SceneSurvivalTimeLogic";
   static constexpr const char* kFiveChallengeCheck = "OnPassFiveChallenge";
+  static constexpr const char* kRoundLog = "Survival round completed: ";
   static constexpr const char* kRunEndLog = "Survival run ended: ";
 
   // Called by the round's target once the scene exists.
