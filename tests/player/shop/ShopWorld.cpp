@@ -16,6 +16,12 @@ nlohmann::ordered_json ShopWorld::DefaultTables() {
   nlohmann::ordered_json tables = SelectionWorld::DefaultTables();
   std::ifstream demo(std::string(VH_CONTENT_DIR) + "/tables/Table.json");
   tables["Table"]["Pay"] = nlohmann::ordered_json::parse(demo)["Pay"];
+  nlohmann::ordered_json& setting = tables["Table"]["Setting"];
+  for (const auto& [key, value] : {std::pair{"GoldPerStamina", "10"}, {"GoldFiveStamina", "45"}, {"GoldTenStamina", "80"},
+                                   {"DiamondFiveHint", "5"}, {"DiamondTenHint", "9"}, {"DiamondThirtyHint", "25"},
+                                   {"SuperGiftItemId", "40001,1,5,200"}, {"WatchADForGold", "50"},
+                                   {"WatchADForSteaminaLimit", "5"}})
+    setting[key] = value;
   return tables;
 }
 
