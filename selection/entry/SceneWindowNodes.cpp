@@ -8,6 +8,7 @@
 #include "scene/catalogue/SceneManager.h"
 #include "scene/data/SceneData.h"
 #include "scene/data/SceneInfo.h"
+#include "selection/widgets/AdvertTexts.h"
 #include "ui/windows/MsgBox.h"
 
 namespace vh {
@@ -16,7 +17,6 @@ namespace {
 constexpr int kStarTextId = 1026;
 constexpr int kNeedMasterLevelTextId = 1101;
 constexpr int kMasterStartTextId = 1192;
-constexpr int kAdNotReadyTextId = 1047;
 
 void SetShown(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);

@@ -11,6 +11,7 @@
 #include "player/data/Player.h"
 #include "scene/data/SceneInfo.h"
 #include "selection/award/GoldAwardWindow.h"
+#include "selection/widgets/AdvertTexts.h"
 #include "ui/windows/MsgBox.h"
 #include "ui/windows/WindowBase.h"
 #include "ui/windows/WindowManager.h"

@@ -16,7 +16,6 @@ class WindowBase;
 class DoubleGoldOffer {
  public:
   static constexpr int kGoldTitleTextId = 1023;
-  static constexpr int kAdNotReadyTextId = 1047;
   static constexpr float kPopupSeconds = 2.0f;
 
   // Asks for the advert on behalf of window; false when the offer was already taken or runs.

@@ -9,12 +9,12 @@
 #include "player/data/CurrentPlayer.h"
 #include "player/data/PlayerData.h"
 #include "selection/award/AwardManager.h"
+#include "selection/widgets/AdvertTexts.h"
 #include "ui/windows/MsgBox.h"
 
 namespace vh {
 namespace {
 
-constexpr int kAdNotReadyTextId = 1047;
 
 bool HasInfiniteTicket() {
   const PlayerData* record = CurrentRecord();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/config/GameSetting.h"
+#include "core/switch/LoadingManager.h"
 #include "core/switch/ServiceProvider.h"
 #include "core/time/DateTimeUtil.h"
 #include "platform/device/PlayerPrefs.h"
@@ -13,9 +14,25 @@
 #include "player/data/PlayerData.h"
 #include "player/myself/Myself.h"
 #include "selection/ghost/GhostManager.h"
+#include "ui/input/DynamicEventGameObject.h"
+#include "ui/windows/MsgBox.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowStack.h"
 
 namespace vh {
 namespace {
+
+constexpr const char* kProfileWindow = "ProfileWindow";
+constexpr const char* kProfileGroup = "profile";
+constexpr const char* kProfileSubGroup = "achievement";
+constexpr const char* kGhostGallery = "GhostGallery";
+constexpr const char* kGhostGalleryGroup = "Global";
+constexpr const char* kHomeFurnitureWindow = "HomeFurnitureWindow";
+constexpr const char* kHomeFurnitureGroup = "Home";
+constexpr const char* kAdTicketWindow = "AdTicketWindow";
+constexpr const char* kAdTicketGroup = "sceneselector";
+constexpr const char* kShopWindow = "ShopWindow2";
+constexpr const char* kShopGroup = "shop";
 
 void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->SetText(value);
@@ -27,6 +44,11 @@ void Fill(const engine::Ref<engine::Slider>& slider, double part, double whole) 
 }
 
 std::string Pair(long long part, long long whole) { return std::to_string(part) + "/" + std::to_string(whole); }
+
+void OpenOnActiveStack(const char* window, const char* group) {
+  WindowManager* windows = WindowManager::GetSingleton();
+  if (vh::WindowStack* stack = windows ? windows->ActiveWindowStack() : nullptr) stack->CreateWindow(window, group, {});
+}
 
 }  // namespace
 
@@ -52,8 +74,46 @@ void SceneSelectorPlayerInfo::Start() {
     Write(MoonText, Pair(moons, offered));
     Fill(MoonSlider, moons, offered);
   }
+  Bind(PlayerProfileIconButton, &SceneSelectorPlayerInfo::PlayerIconButton_Click);
+  Bind(GhostIconButton, &SceneSelectorPlayerInfo::GhostIconButton_Click);
+  Bind(HomeFurnitureButton, &SceneSelectorPlayerInfo::HomeFurnitureButton_Click);
+  Bind(AddADTicketButton, &SceneSelectorPlayerInfo::AddADTicketButton_Click);
+  Bind(AddStaminaGoldButton, &SceneSelectorPlayerInfo::AddStaminaGoldButton_Click);
+  Bind(AddGoldButton, &SceneSelectorPlayerInfo::AddGoldButton_Click);
+  Bind(MoonTipsButton, &SceneSelectorPlayerInfo::OnGetMoonTips);
   engine::StartCoroutine(this, RefreshLoop());
 }
+
+void SceneSelectorPlayerInfo::Bind(const engine::Ref<engine::GameObject>& button,
+                                   void (SceneSelectorPlayerInfo::*operation)(engine::PointerEventData&)) {
+  if (engine::GameObject* object = button.get())
+    DynamicEventGameObject::Get(object)->Click.Add(DynamicEventGameObject::PointerEventDataHandler::Bind(this, operation));
+}
+
+void SceneSelectorPlayerInfo::PlayerIconButton_Click(engine::PointerEventData&) {
+  if (LoadingManager* loading = LoadingManager::GetSingleton())
+    loading->SwitchToWindow(kProfileWindow, kProfileGroup, std::vector<std::string>{kProfileSubGroup}, {});
+}
+
+void SceneSelectorPlayerInfo::GhostIconButton_Click(engine::PointerEventData&) { OpenOnActiveStack(kGhostGallery, kGhostGalleryGroup); }
+
+void SceneSelectorPlayerInfo::HomeFurnitureButton_Click(engine::PointerEventData&) {
+  OpenOnActiveStack(kHomeFurnitureWindow, kHomeFurnitureGroup);
+}
+
+void SceneSelectorPlayerInfo::AddADTicketButton_Click(engine::PointerEventData&) {
+  OpenOnActiveStack(kAdTicketWindow, kAdTicketGroup);
+  if (!engine::PlayerPrefs::HasKey(kAdTicketDotKey)) {
+    engine::PlayerPrefs::SetInt(kAdTicketDotKey, 1);
+    if (AdTicketDot) AdTicketDot->SetActive(false);
+  }
+}
+
+void SceneSelectorPlayerInfo::AddGoldButton_Click(engine::PointerEventData&) { OpenOnActiveStack(kShopWindow, kShopGroup); }
+
+void SceneSelectorPlayerInfo::AddStaminaGoldButton_Click(engine::PointerEventData&) { OpenOnActiveStack(kShopWindow, kShopGroup); }
+
+void SceneSelectorPlayerInfo::OnGetMoonTips(engine::PointerEventData&) { MsgBox::Show(kMoonTipsTextId); }
 
 engine::Task SceneSelectorPlayerInfo::RefreshLoop() {
   while (true) {

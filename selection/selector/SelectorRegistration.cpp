@@ -2,9 +2,12 @@
 
 #include "platform/reflect/Registry.h"
 #include "selection/selector/ActivitySelectPage.h"
+#include "selection/selector/SceneSelectorAdTicketWindow.h"
+#include "selection/selector/SceneSelectorFollowColor.h"
 #include "selection/selector/SceneSelectorItem.h"
 #include "selection/selector/SceneSelectorPlayerInfo.h"
 #include "selection/selector/SceneSelectorSceneInfo.h"
+#include "selection/selector/SceneSelectorWindow.h"
 #include "selection/selector/SelectItem.h"
 
 namespace vh {
@@ -42,7 +45,11 @@ void RegisterSelectorComponents(engine::Registry& registry) {
        Field("HomeFurnitureText", &H::HomeFurnitureText), Field("LevelText", &H::LevelText),
        Field("ExpSlider", &H::ExpSlider), Field("GhostSlider", &H::GhostSlider),
        Field("HomeFurnitureSlider", &H::HomeFurnitureSlider), Field("MoonSlider", &H::MoonSlider),
-       Field("SteaminaSlider", &H::SteaminaSlider), Field("AdTicketDot", &H::AdTicketDot)});
+       Field("SteaminaSlider", &H::SteaminaSlider), Field("AdTicketDot", &H::AdTicketDot),
+       Field("PlayerProfileIconButton", &H::PlayerProfileIconButton), Field("GhostIconButton", &H::GhostIconButton),
+       Field("HomeFurnitureButton", &H::HomeFurnitureButton), Field("AddADTicketButton", &H::AddADTicketButton),
+       Field("AddStaminaGoldButton", &H::AddStaminaGoldButton), Field("AddGoldButton", &H::AddGoldButton),
+       Field("MoonTipsButton", &H::MoonTipsButton)});
   registry.Register<SelectItem>(
       "SelectItem",
       {Field("Scroll", &SelectItem::Scroll), Field("Grid", &SelectItem::Grid),
@@ -50,6 +57,22 @@ void RegisterSelectorComponents(engine::Registry& registry) {
        Field("SceneSelectorInfo", &SelectItem::SceneSelectorInfo), Field("SelectItemTime", &SelectItem::SelectItemTime),
        Field("AutoSelectItemTime", &SelectItem::AutoSelectItemTime), Field("RollSound", &SelectItem::RollSound),
        Field("BgSprite", &SelectItem::BgSprite)});
+  using W = SceneSelectorWindow;
+  registry.Register<W>(
+      "SceneSelectorWindow",
+      {Field("Scroll", &W::Scroll), Field("Grid", &W::Grid),
+       Field("GridChildOnCenter", &W::GridChildOnCenter), Field("ScrollTweenAlpha", &W::ScrollTweenAlpha),
+       Field("SceneSelectorInfo", &W::SceneSelectorInfo), Field("SelectItemTime", &W::SelectItemTime),
+       Field("AutoSelectItemTime", &W::AutoSelectItemTime), Field("RollSound", &W::RollSound),
+       Field("ImageFlip", &W::ImageFlip), Field("BGM", &W::BGM), Field("SignButton", &W::SignButton)});
+  using A = SceneSelectorAdTicketWindow;
+  registry.Register<A>("SceneSelectorAdTicketWindow",
+                       {Field("TweenAlpha", &A::TweenAlpha), Field("TweenScale", &A::TweenScale),
+                        Field("AdTicketButton", &A::AdTicketButton), Field("AdTicketCount", &A::AdTicketCount),
+                        Field("AdTicketAwardShowTime", &A::AdTicketAwardShowTime), Field("Background", &A::Background)});
+  registry.Register<SceneSelectorFollowColor>(
+      "SceneSelectorFollowColor",
+      {Field("TweenColor", &SceneSelectorFollowColor::TweenColor), Field("Image", &SceneSelectorFollowColor::Image)});
 }
 
 }  // namespace vh

@@ -2,11 +2,17 @@
 
 #include <string>
 
+#include "platform/device/PlayerPrefs.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
+#include "core/switch/LoadingManager.h"
 #include "platform/ui/Text.h"
 #include "player/data/PlayerData.h"
 #include "selection/selector/SceneSelectorPlayerInfo.h"
 #include "tests/support/selection/SelectionWorld.h"
+#include "ui/text/LanguageTextBox.h"
+#include "ui/windows/MsgBox.h"
+#include "ui/windows/WindowStack.h"
 
 namespace {
 
@@ -42,6 +48,68 @@ TEST(PlayerHeaderTest, WithoutTheHomeTheFurnitureShowsNoneOfNone) {
   info->RefreshUI();
   EXPECT_EQ(info->HomeFurnitureText->text(), "0/0");
   EXPECT_EQ(info->GhostText->text(), "1/2");
+}
+
+}  // namespace
+
+namespace {
+
+using vh::SceneSelectorPlayerInfo;
+
+// The header as the selector window carries it.
+class HeaderButtonsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::GameObject* object = world.active()->CreateWindow("SceneSelectorWindow", "sceneselector", {1, false});
+    ASSERT_NE(object, nullptr);
+    header = object->GetComponentInChildren<SceneSelectorPlayerInfo>();
+    ASSERT_NE(header, nullptr);
+    world.game().StepFrames(4);
+  }
+  int MsgBoxText() const {
+    engine::GameObject* box = world.Window("MsgBox");
+    auto* msg = box ? box->GetComponent<vh::MsgBox>() : nullptr;
+    return msg && msg->MsgText ? msg->MsgText->TextId() : 0;
+  }
+
+  vhtest::SelectionWorld world;
+  SceneSelectorPlayerInfo* header = nullptr;
+};
+
+TEST_F(HeaderButtonsTest, EachButtonOpensItsWindow) {
+  struct Case {
+    const char* name;
+    engine::Ref<engine::GameObject> SceneSelectorPlayerInfo::*button;
+    const char* asked;  // the window asked for, which other parts of the game bring
+  };
+  const Case cases[] = {
+      {"ghosts", &SceneSelectorPlayerInfo::GhostIconButton, "GhostGallery"},
+      {"furniture", &SceneSelectorPlayerInfo::HomeFurnitureButton, "HomeFurnitureWindow"},
+      {"gold", &SceneSelectorPlayerInfo::AddGoldButton, "ShopWindow2"},
+      {"stamina", &SceneSelectorPlayerInfo::AddStaminaGoldButton, "ShopWindow2"},
+  };
+  for (const Case& c : cases) {
+    world.log().Clear();
+    world.Tap((header->*c.button).get());
+    EXPECT_TRUE(world.log().Contains(std::string("WindowName is not exist: ") + c.asked)) << c.name;
+  }
+  world.Tap(header->MoonTipsButton.get());
+  EXPECT_EQ(MsgBoxText(), 1198);
+  engine::Destroy(world.Window("MsgBox"));
+  world.game().StepFrames(2);
+  world.Tap(header->PlayerProfileIconButton.get());
+  EXPECT_TRUE(world.loading().IsSwitching()) << "the profile is reached through the loading switch";
+}
+
+TEST_F(HeaderButtonsTest, TheAdTicketDotShowsUntilTheAdTicketWindowWasOpenedOnce) {
+  ASSERT_NE(header->AdTicketDot.get(), nullptr);
+  EXPECT_TRUE(header->AdTicketDot->activeSelf());
+  world.Tap(header->AddADTicketButton.get());
+  EXPECT_NE(world.Window("AdTicketWindow"), nullptr);
+  EXPECT_FALSE(header->AdTicketDot->activeSelf());
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(vh::kAdTicketDotKey, 0), 1);
+  world.game().StepSeconds(0.5);
+  EXPECT_FALSE(header->AdTicketDot->activeSelf()) << "the refresh keeps it hidden";
 }
 
 }  // namespace

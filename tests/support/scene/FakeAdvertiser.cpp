@@ -4,6 +4,15 @@ namespace vhtest {
 
 bool FakeAdvertiser::ShowADByAdTicked(int adType, vh::AdvertisementManager::ShowAdCallback callback) {
   requests.push_back(adType);
+  return Answer(std::move(callback));
+}
+
+bool FakeAdvertiser::ShowAD(int adType, vh::AdvertisementManager::ShowAdCallback callback) {
+  realRequests.push_back(adType);
+  return Answer(std::move(callback));
+}
+
+bool FakeAdvertiser::Answer(vh::AdvertisementManager::ShowAdCallback callback) {
   if (script == Script::Refuse) return false;
   using State = vh::AdvertisementManager::ShowAdCallbackState;
   if (!callback) return true;

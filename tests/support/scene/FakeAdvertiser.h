@@ -19,7 +19,15 @@ class FakeAdvertiser : public vh::AdvertisementManager::IAdvertiser {
   // The callback of the last held advert.
   vh::AdvertisementManager::ShowAdCallback held;
 
+  // Ad types of the real-advert-only requests, in order.
+  std::vector<int> realRequests;
+
   bool ShowADByAdTicked(int adType, vh::AdvertisementManager::ShowAdCallback callback) override;
+  // Answers by the same script.
+  bool ShowAD(int adType, vh::AdvertisementManager::ShowAdCallback callback) override;
+
+ private:
+  bool Answer(vh::AdvertisementManager::ShowAdCallback callback);
 };
 
 }  // namespace vhtest
