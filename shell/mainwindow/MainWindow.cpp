@@ -2,53 +2,157 @@
 
 #include <algorithm>
 
+#include "core/events/GameFollow.h"
+#include "core/resources/ResourceManager.h"
 #include "core/switch/LoadingManager.h"
+#include "platform/device/Application.h"
 #include "platform/log/Debug.h"
-#include "platform/object/RectTransform.h"
+#include "platform/ui/CanvasScaler.h"
 #include "player/data/CurrentPlayer.h"
+#include "player/data/Player.h"
 #include "player/data/PlayerData.h"
 #include "scene/catalogue/SceneManager.h"
 #include "selection/selector/ActivitySelectPage.h"
 #include "selection/selector/SelectItem.h"
+#include "shell/mainwindow/PlaceholderPage.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/screen/UIUtility.h"
+#include "ui/sound/AudioClipLoader.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowStack.h"
+#include "ui/windows/YesNoMsgBox.h"
 
 namespace vh {
+namespace {
+
+constexpr int kExitQuestionText = 1115;
+constexpr float kMusicFadeSeconds = 2.0f;
+
+MainWindow::PageFactory& Factory() {
+  static MainWindow::PageFactory factory;
+  return factory;
+}
+
+// The template is in the game: its bundle is loaded and names it, or the bundle can be loaded.
+bool TemplateAvailable(const std::string& templateName, const std::string& group) {
+  ResourceManager* resources = ResourceManager::GetSingleton();
+  if (!resources || !resources->HasAssetBundle(group)) return false;
+  if (!resources->AsssetBundleLoaded(group) && !resources->LoadAssetBundle(group)) return false;
+  const std::vector<std::string> names = resources->GetAllAssetNames(group);
+  return std::find(names.begin(), names.end(), templateName) != names.end();
+}
+
+void OpenOnActiveStack(const char* window, const char* group, const WindowParams& params) {
+  WindowManager* windows = WindowManager::GetSingleton();
+  WindowStack* stack = windows ? windows->ActiveWindowStack() : nullptr;
+  if (!stack) {
+    engine::Debug::LogError(std::string("MainWindow: no window stack to open ") + window);
+    return;
+  }
+  stack->CreateWindow(window, group, params);
+}
+
+}  // namespace
 
 engine::Ref<MainWindow> MainWindow::sInstance;
 
+const std::vector<MainWindow::PageSpec>& MainWindow::Pages() {
+  static const std::vector<PageSpec> pages{
+      {"Button1", "GlobalNewShopWindow", "ui_shop"},
+      {"Button2", SelectItem::kTemplateName, ""},
+      {"Button3", "HomeWindow", "ui_home"},
+      {"Button4", ActivitySelectPage::kTemplateName, ""},
+      {"Button5", "RankWindow", ""},
+  };
+  return pages;
+}
+
 MainWindow* MainWindow::Instance() { return sInstance.get(); }
+
+void MainWindow::SetPageFactory(PageFactory factory) { Factory() = std::move(factory); }
+
+MainWindow::Start MainWindow::StartFor(int sceneId, bool useUnlock, int lastNormalSceneId) {
+  const bool selector = sceneId == lastNormalSceneId || sceneId == 100000 || sceneId == 100001 || sceneId == 0 ||
+                        sceneId == 1;
+  const bool ownTarget = sceneId == lastNormalSceneId || sceneId == 1 || sceneId == 100001;
+  return {selector ? kSelectorPageKey : kActivityPageKey, selector ? 0u : 1u,
+          ownTarget ? sceneId : lastNormalSceneId, ownTarget && useUnlock};
+}
 
 bool MainWindow::OnCreated(const WindowParams& param) {
   sInstance = this;
+  FillIconState();
   const int* sceneId = ParamAt<int>(param, 0);
   const bool* useUnlock = ParamAt<bool>(param, 1);
+  if (!sceneId || !useUnlock) engine::Debug::LogWarning("MainWindow: opened without [sceneId, useUnlock]");
   mSceneId = sceneId ? *sceneId : 0;
   mUseUnlock = useUnlock && *useUnlock;
+  const PlayerData* record = CurrentRecord();
+  const Start start = StartFor(mSceneId, mUseUnlock, record ? record->lastNormalSceneId : -1);
+  FitDock();
   AddSceneButtons();
-  DockPages();
+  DockPages(start);
+  CheckNeedShowStatus(mSceneId, mUseUnlock);
+  SelectStartPage(start);
+  PlayMusic();
+  if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnEnterSceneSelector();
+  if (Player* player = CurrentPlayer(); player && player->HasLevelUp)
+    engine::Debug::Log("MainWindow: the level award window is not in the game yet");
   return true;
 }
 
-void MainWindow::DockPages() {
-  const PlayerData* record = CurrentRecord();
-  const int lastNormal = record ? record->lastNormalSceneId : -1;
-  if (engine::GameObject* page = CreateUI(SelectItem::kTemplateName, ShowWindow.get())) {
-    const bool own = mSceneId == lastNormal || mSceneId == 1 || mSceneId == 100001;
-    if (AddMainWinItem(kSelectorPageKey, page))
-      page->GetComponent<SelectItem>()->Initial(this, SceneInfo::SceneShowType::SST_SHOWINFIRST,
-                                               {own ? mSceneId : lastNormal, own && mUseUnlock});
+void MainWindow::FillIconState() {
+  mIconState = {{NewPlayerGiftDot, 18}, {AdCard, 18}, {ProfileIcon, 2},  {GhostIcon, 4},     {HomeFurniture, 4},
+                {PerDaySign, 2},       {SpringTips, 2}, {Spring2021, 8}, {Spring2021AR, 8}};
+}
+
+void MainWindow::FitDock() {
+  engine::CanvasScaler* scaler = UIUtility::UIRootCanvasScaler();
+  if (!scaler || !DockRect) return;
+  SidesDis = static_cast<int>(static_cast<float>(SidesDis) * scaler->scaleFactor());
+  const auto* root = dynamic_cast<const engine::RectTransform*>(scaler->gameObject()->transform());
+  if (!root) return;
+  DockRect->SetSizeDelta({root->rect().width - static_cast<float>(SidesDis), DockRect->sizeDelta().y});
+}
+
+void MainWindow::DockPages(const Start& start) {
+  for (const PageSpec& spec : Pages()) {
+    engine::GameObject* page = CreatePage(spec);
+    if (!AddMainWinItem(spec.key, page)) continue;
+    if (spec.key == std::string(kSelectorPageKey)) {
+      if (auto* selector = page->GetComponent<SelectItem>())
+        selector->Initial(this, SceneInfo::SceneShowType::SST_SHOWINFIRST, {start.selectorTarget, start.playUnlock});
+    } else if (spec.key == std::string(kActivityPageKey)) {
+      if (auto* activity = page->GetComponent<ActivitySelectPage>()) activity->Initial(this, 1);
+    }
   }
-  if (engine::GameObject* page = CreateUI(ActivitySelectPage::kTemplateName, ShowWindow.get()))
-    if (AddMainWinItem(kActivityPageKey, page)) page->GetComponent<ActivitySelectPage>()->Initial(this, 1);
-  const bool selector = mSceneId == lastNormal || mSceneId == 100000 || mSceneId == 100001 || mSceneId == 0 || mSceneId == 1;
-  OnDockClick(selector ? kSelectorPageKey : kActivityPageKey);
+}
+
+engine::GameObject* MainWindow::CreatePage(const PageSpec& spec) {
+  if (Factory()) return Factory()(spec, ShowWindow.get());
+  const std::string group = *spec.bundleGroup ? spec.bundleGroup : GroupName();
+  if (TemplateAvailable(spec.templateName, group))
+    if (engine::GameObject* page = WindowBase::CreateUI(spec.templateName, ShowWindow.get(), group)) return page;
+  engine::Debug::Log(std::string("MainWindow: ") + spec.templateName + " of " + group +
+                     " is not in the game; a placeholder docks as " + spec.key);
+  return PlaceholderPage::Create(spec.key, ShowWindow.get());
+}
+
+void MainWindow::SelectStartPage(const Start& start) {
+  if (start.buttonEffect < ButtonEffectGroup.size()) OnDockBtnClick(ButtonEffectGroup[start.buttonEffect].get());
+  OnDockClick(start.pageKey);
+}
+
+void MainWindow::PlayMusic() {
+  if (!SoundHelper || !BGM) return;
+  if (auto clip = AudioClipFromAsset(*BGM.asset)) mBgmIndex = SoundHelper->PlayLoop(clip);
 }
 
 void MainWindow::AddSceneButtons() {
+  if (!SceneList) return;
   const SceneManager* scenes = SceneManager::GetSingleton();
-  if (!scenes || !SceneList) {
-    engine::Debug::LogError("MainWindow: no scene catalogue or scene list to show.");
+  if (!scenes) {
+    engine::Debug::LogError("MainWindow: no scene catalogue to list.");
     return;
   }
   for (const SceneManager::SceneInfoPtr& info : scenes->SceneInfoOrder()) {
@@ -98,20 +202,29 @@ bool MainWindow::AddMainWinItem(const std::string& key, engine::GameObject* page
 void MainWindow::OnDockClick(const std::string& windowname) {
   auto found = std::find_if(mDockWindows.begin(), mDockWindows.end(),
                             [&](const DockedPage& p) { return p.key == windowname; });
-  if (found == mDockWindows.end()) {
+  const std::optional<MainButton> button = ParseMainButton(windowname);
+  if (found == mDockWindows.end() || !button) {
     engine::Debug::LogError("MainWindow: no page " + windowname);
     return;
   }
   const int index = static_cast<int>(found - mDockWindows.begin());
   if (index == mCurrWindow) return;
-  if (mCurrWindow >= 0) ShowPage(mDockWindows[static_cast<size_t>(mCurrWindow)], false);
+  if (mCurrWindow >= 0) ShowPage(mDockWindows[static_cast<std::size_t>(mCurrWindow)], false);
   mCurrWindow = index;
   ShowPage(*found, true);
+  SwitchButton(*button);
+}
+
+void MainWindow::OnDockBtnClick(ButtonEffect* be) {
+  if (!be || be == mCurrButtonEffect.get()) return;
+  if (ButtonEffect* previous = mCurrButtonEffect.get()) previous->SetSelected(false);
+  be->SetSelected(true);
+  mCurrButtonEffect = be;
 }
 
 engine::GameObject* MainWindow::GetCurrWindow() const {
   if (mCurrWindow < 0) return nullptr;
-  const engine::CanvasGroup* group = mDockWindows[static_cast<size_t>(mCurrWindow)].group.get();
+  const engine::CanvasGroup* group = mDockWindows[static_cast<std::size_t>(mCurrWindow)].group.get();
   return group ? group->gameObject() : nullptr;
 }
 
@@ -127,9 +240,57 @@ void MainWindow::ShowPage(const DockedPage& page, bool show) {
   }
 }
 
+void MainWindow::SwitchButton(MainButton button) {
+  for (auto& [icon, mask] : mIconState)
+    if (icon) icon->SetActive((static_cast<int>(button) & mask) != 0);
+  if (YoutubeEvent) YoutubeEvent->SetActive(false);
+  PlayerData* record = CurrentRecord();
+  if (PerDaySign && PerDaySign->activeSelf() && !(record && record->CheckSignStatus())) PerDaySign->SetActive(false);
+  if (AdCard && AdCard->activeSelf() && record && record->infiniteAdTicket) AdCard->SetActive(false);
+}
+
+void MainWindow::OnBackClick() {
+  if (mExitWindowExist) return;
+  mExitWindowExist = true;
+  engine::Ref<MainWindow> self(this);
+  YesNoMsgBox::ShowTop(kExitQuestionText, YesNoMsgBox::ButtonStyle::YesNo, [self](bool yes) {
+    if (MainWindow* window = self.get()) window->mExitWindowExist = false;
+    if (yes) engine::Application::Quit();
+  });
+}
+
 void MainWindow::OnClosed() {
+  if (sInstance.get() == this) sInstance = nullptr;
+  if (mBgmIndex != 0 && SoundHelper) SoundHelper->StopLoop(mBgmIndex, kMusicFadeSeconds);
   for (const DockedPage& page : mDockWindows)
     if (IMainWinItem* item = page.item.get()) item->ItemRelease();
+}
+
+void MainWindow::OnMailClick() { OpenOnActiveStack("MailWindow", "mail", {}); }
+void MainWindow::OnFacebookClick() { OpenOnActiveStack("FacebookShareWindow", "home", {}); }
+void MainWindow::OnYoububeEventClick() { OpenOnActiveStack("YoutubeEventWindow", "YoutubeEvent", {}); }
+
+void MainWindow::PopupSignWindow() {
+  engine::Ref<engine::GameObject> sign = PerDaySign;
+  OpenOnActiveStack("PerDaySignWindow", "PerDaySign", {Action([sign] {
+                      if (engine::GameObject* entry = sign.get()) entry->SetActive(false);
+                    })});
+}
+
+void MainWindow::MoveOut() {
+  for (engine::TweenRelativePosition* tween : {TopBgTween.get(), BottomBgTween.get()})
+    if (tween) {
+      tween->ResetToBeginning();
+      tween->PlayForward();
+    }
+}
+
+void MainWindow::MoveIn() {
+  for (engine::TweenRelativePosition* tween : {TopBgTween.get(), BottomBgTween.get()})
+    if (tween) {
+      tween->ResetToBeginning();
+      tween->PlayReverse();
+    }
 }
 
 }  // namespace vh

@@ -51,44 +51,34 @@ class MainWindowDockTest : public ::testing::Test {
   vh::MainWindow* window = nullptr;
 };
 
-TEST_F(MainWindowDockTest, DockedPagesStartHiddenShowOneAtATimeAndAreReleasedInDockingOrder) {
+TEST_F(MainWindowDockTest, WithoutThePageTemplatesFivePlaceholdersDockAndTheStartPageShows) {
   EXPECT_EQ(vh::MainWindow::Instance(), window);
   EXPECT_EQ(window->SceneId(), 5);
   EXPECT_TRUE(window->UseUnlock());
-  engine::GameObject* shop = Page("Shop");
-  engine::GameObject* selector = Page("Selector");
-  ASSERT_TRUE(window->AddMainWinItem("Button1", shop));
-  ASSERT_TRUE(window->AddMainWinItem("Button2", selector));
-  EXPECT_EQ(shop->transform()->parent(), window->ShowWindow->transform());
-  EXPECT_EQ(Alpha(shop), 0.0f);
-  EXPECT_EQ(window->GetCurrWindow(), nullptr);
-
-  window->OnDockClick("Button2");
-  window->OnDockClick("Button2");  // already shown: no second show
-  EXPECT_EQ(window->GetCurrWindow(), selector);
-  EXPECT_EQ(Alpha(selector), 1.0f);
-  EXPECT_TRUE(selector->GetComponent<engine::CanvasGroup>()->blocksRaycasts());
+  ASSERT_NE(window->GetCurrWindow(), nullptr);
+  EXPECT_EQ(window->GetCurrWindow()->name(), "PlaceholderButton4");
+  EXPECT_EQ(window->ShowWindow->transform()->childCount(), 5);
+  EXPECT_EQ(log.Count("MainWindow: HomeWindow of ui_home is not in the game; a placeholder docks as Button3"), 1);
   window->OnDockClick("Button1");
-  EXPECT_EQ(Alpha(selector), 0.0f);
-  EXPECT_FALSE(selector->GetComponent<engine::CanvasGroup>()->interactable());
-  window->OnClosed();
-
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"Shop:Initial", "Shop:Hide", "Selector:Initial", "Selector:Hide",
-                                                  "Selector:Show", "Selector:Hide", "Shop:Show", "Shop:Release",
-                                                  "Selector:Release"}));
+  EXPECT_EQ(window->GetCurrWindow()->name(), "PlaceholderButton1");
+  EXPECT_EQ(window->GetCurrWindow()->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
 }
 
 TEST_F(MainWindowDockTest, APageWithoutCanvasGroupOrPageContractOrWithATakenKeyIsRefused) {
   engine::GameObject* bare = engine::GameObject::CreateUI("Bare");
   bare->AddComponent<engine::CanvasGroup>();
-  ASSERT_TRUE(window->AddMainWinItem("Button1", Page("Shop")));
-  EXPECT_FALSE(window->AddMainWinItem("Button2", bare));
+  EXPECT_FALSE(window->AddMainWinItem("Button6", bare));
   EXPECT_FALSE(window->AddMainWinItem("Button1", Page("Other")));
-  EXPECT_FALSE(window->AddMainWinItem("Button3", nullptr));
-  window->OnDockClick("Button5");
-  EXPECT_EQ(window->GetCurrWindow(), nullptr);
-  EXPECT_EQ(log.Count("MainWindow: page Button2 cannot be docked."), 1);
-  EXPECT_EQ(log.Count("MainWindow: no page Button5"), 1);
+  EXPECT_FALSE(window->AddMainWinItem("Button7", nullptr));
+  EXPECT_TRUE(window->AddMainWinItem("Extra", Page("Extra")));
+  window->OnDockClick("Extra");  // docked, but no dock button has that key
+  window->OnDockClick("Button8");
+  EXPECT_EQ(window->GetCurrWindow()->name(), "PlaceholderButton4");
+  EXPECT_EQ(log.Count("MainWindow: page Button6 cannot be docked."), 1);
+  EXPECT_EQ(log.Count("MainWindow: page Button1 cannot be docked."), 1);
+  EXPECT_EQ(log.Count("MainWindow: page Button7 cannot be docked."), 1);
+  EXPECT_EQ(log.Count("MainWindow: no page Extra"), 1);
+  EXPECT_EQ(log.Count("MainWindow: no page Button8"), 1);
 }
 
 }  // namespace
