@@ -57,6 +57,7 @@
 #include "shell/follow/FollowRegistration.h"
 #include "shell/mainwindow/MainWindowRegistration.h"
 #include "shell/opening/OpeningRegistration.h"
+#include "shell/permission/PermissionRegistration.h"
 #include "ui/activity/ActivityRegistration.h"
 #include "ui/effects/EffectsRegistration.h"
 #include "ui/input/InputRegistration.h"
@@ -148,6 +149,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterShellFollowComponents(registry);
   RegisterOpeningComponents(registry);
   RegisterMainWindowComponents(registry);
+  RegisterPermissionComponents(registry);
   ads::RegisterAdsComponents(registry);
   engine::BundleAssetResolver::Install();
 }
