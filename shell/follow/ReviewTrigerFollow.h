@@ -1,9 +1,13 @@
 #pragma once
+// Asks once for a store review, at the first opening-window event after the player has
+// completed the scene "movie".
 #include "core/events/FollowBase.h"
 
 namespace vh {
 
-// Asks for a review after the opening window; the prompt is not built yet.
-class ReviewTrigerFollow : public FollowBase {};
+class ReviewTrigerFollow : public FollowBase {
+ public:
+  void OnOpeningWindow() override;
+};
 
 }  // namespace vh

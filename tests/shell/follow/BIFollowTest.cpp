@@ -11,6 +11,7 @@
 #include "player/data/PlayerData.h"
 #include "scene/data/SceneInfo.h"
 #include "shell/auth/AuthManager.h"
+#include "shell/follow/TTTrackerFollow.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/player/PlayerTestWorld.h"
 #include "tests/support/shell/ScriptedAuth.h"
@@ -122,6 +123,19 @@ TEST_F(BIFollowTest, StarIs999ForAPlayerWithEverythingUnlocked) {
   players.record().unlockAll = true;
   follow.OnOpenShop();
   EXPECT_EQ(auth->traces, std::vector<std::string>{R"(EnterShop {"gold":120,"star":999,"time":1767787200})"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BIFollowTest, TheAttributionTrackerListenerSendsNothing) {
+  vh::TTTrackerFollow tracker;
+  tracker.OnOpeningWindow();
+  tracker.OnLevelUp(4);
+  tracker.OnPaymentSuccess("gold_1");
+  EXPECT_TRUE(auth->traces.empty());
+  EXPECT_TRUE(auth->adjustTokens.empty());
 }
 
 }  // namespace
