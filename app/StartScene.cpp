@@ -35,6 +35,8 @@
 #include "player/shop/ShopRegistration.h"
 #include "player/displays/DisplaysRegistration.h"
 #include "player/levelaward/LevelAwardRegistration.h"
+#include "player/gifts/GiftsRegistration.h"
+#include "player/sign/SignRegistration.h"
 #include "scene/actor/ActorRegistration.h"
 #include "scene/bubble/BubbleRegistration.h"
 #include "scene/interlude/InterludeRegistration.h"
@@ -137,6 +139,8 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterShopComponents(registry);
   RegisterLevelAwardComponents(registry);
   RegisterPlayerDisplaysComponents(registry);
+  RegisterGiftsComponents(registry);
+  RegisterSignComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
   RegisterAwardComponents(registry);

@@ -87,7 +87,7 @@ TEST_F(LevelAwardTest, RowsShowTheirStatesByLevelPassAndBits) {
   EXPECT_TRUE(Row(window, 2)->GetAwardText->mTextUI->color() == Row(window, 2)->ButtonTextColor[2]);
 }
 
-TEST_F(LevelAwardTest, EachClaimAddsItsOwnBitAndBooksItsPackageOnce) {
+TEST(LevelAwardClaimTest, EachClaimAddsItsOwnBitAndBooksItsPackageOnce) {
   struct Case {
     const char* name;
     bool pass;
@@ -145,7 +145,7 @@ TEST_F(LevelAwardTest, ARowWhoseItemCannotHoldTheBitsIsNeverClaimable) {
   EXPECT_TRUE(world.awards().deliveries().empty());
 }
 
-TEST_F(LevelAwardTest, TheBarShowsTheCurrentNeedAndAZeroNeedGivesAnEmptyBar) {
+TEST(LevelAwardBarTest, TheBarShowsTheCurrentNeedAndAZeroNeedGivesAnEmptyBar) {
   struct Case {
     std::uint32_t level, exp;
     const char* text;

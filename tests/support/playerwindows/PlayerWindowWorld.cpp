@@ -26,6 +26,8 @@
 #include "player/data/CurrentPlayer.h"
 #include "player/data/PlayerData.h"
 #include "player/displays/DisplaysRegistration.h"
+#include "player/gifts/GiftsRegistration.h"
+#include "player/sign/SignRegistration.h"
 #include "player/levelaward/LevelAwardRegistration.h"
 #include "player/windows/PlayerWindowsRegistration.h"
 #include "tests/support/ui/WindowLayer.h"
@@ -66,6 +68,8 @@ PlayerWindowWorld::PlayerWindowWorld(const nlohmann::ordered_json& tables) {
   vh::RegisterPlayerWindowsComponents(registry);
   vh::RegisterLevelAwardComponents(registry);
   vh::RegisterPlayerDisplaysComponents(registry);
+  vh::RegisterGiftsComponents(registry);
+  vh::RegisterSignComponents(registry);
 
   mPlayers = std::make_unique<PlayerTestWorld>(tables);
   mAwards = std::make_unique<FakeAwardPipeline>();
