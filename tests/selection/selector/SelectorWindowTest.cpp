@@ -166,7 +166,7 @@ TEST_F(SelectorWindowTest, TheSignButtonAsksForTheDailySignIn) {
   ASSERT_NE(Open(4001), nullptr);
   world.game().StepFrames(4);
   world.Tap(window->SignButton.get());
-  EXPECT_TRUE(world.log().Contains("WindowName is not exist: PerDaySignWindow"));
+  EXPECT_NE(world.Window("PerDaySignWindow"), nullptr);
 }
 
 TEST_F(SelectorWindowTest, TheWindowTurnsWithTheScreenWhileOpenAndNotAfterItClosed) {

@@ -34,6 +34,7 @@
 #include "selection/widgets/WidgetsRegistration.h"
 #include "ui/input/DragThreshold.h"
 #include "player/windows/PlayerWindowsRegistration.h"
+#include "player/sign/SignRegistration.h"
 #include "scene/loading/SceneDownloadServices.h"
 #include "ui/startup/UiStartupRegistration.h"
 #include "ui/startup/UiStartupServices.h"
@@ -132,6 +133,7 @@ SelectionWorld::SelectionWorld(const nlohmann::ordered_json& tables) {
   vh::RegisterUiViewsComponents(registry);
   vh::RegisterUiStartupComponents(registry);
   vh::RegisterPlayerWindowsComponents(registry);
+  vh::RegisterSignComponents(registry);
   vh::RegisterGhostComponents(registry);
   vh::RegisterAwardComponents(registry);
   vh::RegisterSelectionWidgetsComponents(registry);
