@@ -196,7 +196,7 @@ TEST_F(ClassicPlayTest, EachClassicSceneLoadsWithItsKeyActorsListedInItsHud) {
     vh::Scene* scene = PlayedScene();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->SceneInfo()->SceneId, c.sceneId);
-    EXPECT_EQ(std::stoul(scene->SceneInfo()->Mission), c.keyActors);
+    EXPECT_EQ(std::stoul(scene->SceneInfo()->TotalStar), c.keyActors);
     EXPECT_EQ(scene->KeyActorList().size(), c.keyActors);
     ASSERT_NE(Hud(), nullptr);
     EXPECT_EQ(Hud()->GetItemMap().size(), c.keyActors);
