@@ -1,4 +1,4 @@
-// BM_TimedSceneFrame: a timed scene of 100 actors with its countdown running, a tap every frame
+// BM_TimedSceneFrame: a timed scene of 100 actors with its countdown running, a tap a second
 // through the frequent-click guard and the coin game open. Goal: <= 0.5 ms per frame, no
 // allocation in a steady frame (allocs/frame).
 // BM_TreatSixtyActors: the base treater drawing and dressing 60 untreated actors against 1,000
@@ -34,19 +34,22 @@ void BM_TimedSceneFrame(benchmark::State& state) {
   f.Play<vh::SceneTimeLogic>(row, {.keyActors = Names("key_", 100)});
   f.scene.game.StepSeconds(4.5);
   vh::GamePlayWindow::ShowGamePlayWindow();
-  // A tap every frame keeps the guard's list full; the window opens once, then stays.
-  for (int i = 0; i < 40; ++i) {
-    f.GroundClick();
-    f.scene.game.Step();
-  }
-  long allocations = 0;
+  // A tap a second, as fast as a player taps without the guard stepping in: its list stays at
+  // the eleven stamps of its ten seconds (sixteen would open its window, which then blocks taps).
+  // Twelve seconds first, so the list is at that size.
+  constexpr int kFramesPerTap = 60;
   long frames = 0;
+  const auto tapFrame = [&f, &frames] {
+    if (frames++ % kFramesPerTap == 0) f.GroundClick();
+    f.scene.game.Step();
+  };
+  while (frames < 12 * kFramesPerTap) tapFrame();
+  frames = 0;
+  long allocations = 0;
   for (auto _ : state) {
     const long before = benchalloc::AllocationCount();
-    f.GroundClick();
-    f.scene.game.Step();
+    tapFrame();
     allocations += benchalloc::AllocationCount() - before;
-    ++frames;
   }
   state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);
 }

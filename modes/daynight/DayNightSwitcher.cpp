@@ -56,8 +56,17 @@ engine::Task DayNightSwitcher::Run(engine::Ref<engine::Component> host, engine::
   auto finished = [this, host] {
     if (host) mIsSwitching = false;
   };
-  if (options.fadeParent) FadeMaskOpener::FadeMaskUI(options.fade, options.fadeParent.get(), willFadeOut, finished);
-  else FadeMaskOpener::FadeMaskUIOnTop(options.fade, willFadeOut, finished);
+  engine::GameObject* parent = options.fadeParent.get();
+  if (!parent) {
+    FadeMaskOpener::FadeMaskUIOnTop(options.fade, willFadeOut, finished);
+  } else if (parent->activeInHierarchy()) {
+    FadeMaskOpener::FadeMaskUI(options.fade, parent, willFadeOut, finished);
+  } else {
+    // A hidden parent (a full-screen window over the countdown) could not run the mask, and
+    // the switch would never end; nobody sees the scene, so it flips uncovered.
+    willFadeOut();
+    finished();
+  }
 }
 
 void DayNightSwitcher::Flip(Scene* scene, bool followFirst, const std::function<void()>& afterFlip) {

@@ -1,34 +1,19 @@
 #include "modes/timed/SceneDecreaseLogic.h"
 
 #include "core/events/GameFollow.h"
-#include "modes/windows/ModeWindowOpener.h"
-#include "modes/windows/TimeLogicAdWhenEndWindow.h"
 #include "platform/object/World.h"
 #include "scene/effects/DecreaseEffect.h"
 #include "scene/root/Scene.h"
 #include "ui/screen/UIUtility.h"
-#include "ui/windows/MsgBox.h"
 
 namespace vh {
 
 void SceneDecreaseLogic::OnHint() {
-  if (mDisableButton) return;
-  if (!CanGiveAward()) {
-    MsgBox::Show(kNoAdvertTextId);
-    return;
-  }
+  if (!CanTakeHint()) return;
   engine::Ref<SceneDecreaseLogic> self(this);
-  Scene* scene = SceneRoot();
-  TimeLogicAdWhenEndWindow::Show(
-      scene ? scene->SceneData() : nullptr, vh::Action([self] {
-        if (self) self->Pause();
-      }),
-      vh::Action([self] {
-        if (self) self->Resume();
-      }),
-      TimeLogicAdWhenEndWindow::Finished([self](bool adWhenEnd, bool hint) {
-        if (self) self->OnDecreasePaid(adWhenEnd, hint);
-      }));
+  PayTimedHint([self](bool adWhenEnd, bool hint) {
+    if (self) self->OnDecreasePaid(adWhenEnd, hint);
+  });
 }
 
 void SceneDecreaseLogic::OnDecreasePaid(bool adWhenEnd, bool hint) {

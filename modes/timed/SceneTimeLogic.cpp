@@ -138,18 +138,14 @@ void SceneTimeLogic::OnTVButtonClick(const std::any&) {
                  })});
 }
 
-void SceneTimeLogic::OnHint() {
-  if (mDisableButton) return;
-  if (!CanGiveAward()) {
-    MsgBox::Show(kNoAdvertTextId);
-    return;
-  }
-  if (mHintKeyEffect) return;
-  // Nothing to mark: nothing is paid (the tap was counted all the same).
-  if (!GetNoFoundActor()) {
-    MsgBox::Show(kNothingToHintTextId);
-    return;
-  }
+bool SceneTimeLogic::CanTakeHint() {
+  if (mDisableButton) return false;
+  if (CanGiveAward()) return true;
+  MsgBox::Show(kNoAdvertTextId);
+  return false;
+}
+
+void SceneTimeLogic::PayTimedHint(TimeLogicAdWhenEndWindow::Finished paid) {
   engine::Ref<SceneTimeLogic> self(this);
   Scene* scene = SceneRoot();
   TimeLogicAdWhenEndWindow::Show(
@@ -159,9 +155,20 @@ void SceneTimeLogic::OnHint() {
       vh::Action([self] {
         if (self) self->Resume();
       }),
-      TimeLogicAdWhenEndWindow::Finished([self](bool adWhenEnd, bool hint) {
-        if (self) self->OnHintPaid(adWhenEnd, hint);
-      }));
+      std::move(paid));
+}
+
+void SceneTimeLogic::OnHint() {
+  if (!CanTakeHint() || mHintKeyEffect) return;
+  // Nothing to mark: nothing is paid (the tap was counted all the same).
+  if (!GetNoFoundActor()) {
+    MsgBox::Show(kNothingToHintTextId);
+    return;
+  }
+  engine::Ref<SceneTimeLogic> self(this);
+  PayTimedHint([self](bool adWhenEnd, bool hint) {
+    if (self) self->OnHintPaid(adWhenEnd, hint);
+  });
 }
 
 void SceneTimeLogic::OnHintPaid(bool adWhenEnd, bool hint) {

@@ -10,6 +10,7 @@
 
 #include "modes/windows/FailedWindow.h"
 #include "modes/windows/GamePlayWindow.h"
+#include "modes/windows/TimeLogicAdWhenEndWindow.h"
 #include "modes/windows/TimeoutWindow.h"
 #include "platform/loop/Task.h"
 #include "platform/object/Ref.h"
@@ -76,6 +77,10 @@ class SceneTimeLogic : public SceneLogicBase {
   virtual void OnCleanUrgent();
   virtual void OnTimerFinished();
 
+  // A hint tap goes on while the buttons are live and an award can be given (else message 1047).
+  bool CanTakeHint();
+  // The hint payment of the timed modes, the clock paused while it runs.
+  void PayTimedHint(TimeLogicAdWhenEndWindow::Finished paid);
   // The player's record of this scene (made when missing), else the scene's own.
   vh::SceneData* PlayerSceneRecord() const;
   // Destroys the hint marker when it marks this actor.

@@ -20,7 +20,13 @@ void SceneTimeSameTreater::TreatActor(Scene* scene) {
   mSceneRoot = scene;
   mRandnum = scene->SceneInfo()->GetMission(scene->SceneData());
   ResourceManager* resources = ResourceManager::GetSingleton();
+  if (resources && !mHoldsGroup && !resources->AsssetBundleLoaded(kDonutGroup))
+    mHoldsGroup = resources->AssetBundleLoadHelper().LoadAssetBundle(kDonutGroup);
   std::vector<std::string> names = resources ? resources->GetAllAssetNames(kDonutGroup) : std::vector<std::string>{};
+  if (names.empty()) {
+    engine::Debug::LogError(std::string(kNoAssetsLog) + kDonutGroup);
+    return;
+  }
   MathUtility::ListRandSort(names);
   std::vector<engine::GameObject*> slots;
   engine::Transform* node = scene->ActorsNode->transform();
@@ -52,6 +58,12 @@ void SceneTimeSameTreater::TreatActor(Scene* scene) {
     scene->KeyActorList().emplace_back(copy);
     scene->KeyActorList().emplace_back(actor);
   }
+}
+
+void SceneTimeSameTreater::OnDestroy() {
+  ResourceManager* resources = ResourceManager::GetSingleton();
+  if (mHoldsGroup && resources) resources->AssetBundleLoadHelper().ReleaseAssetBundle(kDonutGroup);
+  mHoldsGroup = false;
 }
 
 }  // namespace vh

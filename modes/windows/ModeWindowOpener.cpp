@@ -1,6 +1,7 @@
 #include "modes/windows/ModeWindowOpener.h"
 
 #include "core/switch/LoadingManager.h"
+#include "platform/log/Debug.h"
 #include "platform/tween/UITweener.h"
 #include "scene/services/IScenePlayer.h"
 #include "ui/windows/WindowManager.h"
@@ -15,6 +16,7 @@ engine::GameObject* OpenModeWindow(const std::string& name, const WindowParams& 
 }
 
 void LeaveToSceneSelector() {
+  engine::Debug::Log(kLeaveLog);
   if (LoadingManager* loading = LoadingManager::GetSingleton()) loading->SwitchToSceneSelector({}, false, 0);
 }
 

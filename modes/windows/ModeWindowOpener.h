@@ -11,6 +11,7 @@ namespace vh {
 // The UI group of the scene and mode windows.
 inline constexpr const char* kSceneWindowGroup = "scenespritelist";
 inline constexpr int kNoAdvertTextId = 1047;
+inline constexpr const char* kLeaveLog = "Leaving the scene for the scene selector.";
 
 // Null when no window stack is active or the template is missing.
 engine::GameObject* OpenModeWindow(const std::string& name, const WindowParams& params,

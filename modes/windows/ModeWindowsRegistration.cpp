@@ -9,21 +9,12 @@
 #include "modes/windows/TimeoutWindow.h"
 #include "modes/windows/TimerWindow.h"
 #include "modes/windows/TimerWindow_AddTimeButton.h"
+#include "ui/windows/RegisterWindow.h"
 
 namespace vh {
 
-namespace {
-using engine::Field;
-
-// Every window type lists the template flags of the base with its own fields.
-template <class W>
-void RegisterWindow(engine::Registry& registry, const char* name, std::vector<engine::FieldOf<W>> fields) {
-  fields.insert(fields.begin(), {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("IsHUD", &WindowBase::IsHUD)});
-  registry.Register<W>(name, std::move(fields));
-}
-}  // namespace
-
 void RegisterModeWindowComponents(engine::Registry& registry) {
+  using engine::Field;
   RegisterWindow<TimeoutWindow>(
       registry, "TimeoutWindow",
       {Field("AdButton", &TimeoutWindow::AdButton), Field("HintButton", &TimeoutWindow::HintButton),

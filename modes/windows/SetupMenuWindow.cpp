@@ -3,6 +3,7 @@
 #include <string>
 
 #include "modes/windows/ModeWindowOpener.h"
+#include "platform/log/Debug.h"
 #include "platform/object/World.h"
 #include "scene/data/SceneData.h"
 
@@ -40,6 +41,8 @@ void SetupMenuWindow::Back() {
 void SetupMenuWindow::OnExitClick(engine::PointerEventData&) {
   engine::Destroy(gameObject());
   if (mMission <= 0 && mFoundLast > 0 && mSceneData) {
+    engine::Debug::Log(kResultLog + std::to_string(mSceneData->GetFoundKeyCount()) + " this visit " +
+                       std::to_string(mFoundLast) + " moons " + std::to_string(mSceneData->GetMoonLevel()));
     OpenModeWindow(kMoonAwardWindow, {mSceneData->GetFoundKeyCount(), mFoundLast, mSceneData->GetMoonLevel(), mSceneData});
     return;
   }

@@ -13,6 +13,7 @@ class SceneData;
 class SetupMenuWindow : public WindowBase {
  public:
   static constexpr const char* kWindowName = "SetupMenuWindow";
+  static constexpr const char* kResultLog = "Pause menu result: found ";
   static constexpr const char* kMoonAwardWindow = "MoonAwardWindow";
   static constexpr int kCompletedTextId = 1019;
   static constexpr int kMissionsLeftTextId = 1018;

@@ -8,9 +8,7 @@
 #include "platform/assets/SpriteAsset.h"
 #include "platform/loop/Time.h"
 #include "platform/loop/TaskRunner.h"
-#include "platform/loop/WaitObject.h"
 #include "platform/ui/SpriteFromAsset.h"
-#include "ui/sound/AudioClipLoader.h"
 
 namespace vh {
 
@@ -66,53 +64,13 @@ void TimerWindow::Initial(TimerType type, float beginTime, bool realDeltaTime, i
   }
 }
 
-engine::Task TimerWindow::Counting() {
-  co_await engine::NextFrame{};
-  for (;;) {
-    if (mSkipNextFrame) {
-      co_await engine::NextFrame{};
-      mSkipNextFrame = false;
-    }
-    if (!mPause) {
-      const float dt = mRealDeltaTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
-      mTime += dt;
-      mAllLifeTime += dt;
-      if (mType == TimerType::Decrease) {
-        mShowTime = mTotalTime - mTime;
-        SetTimeText();
-        if (mShowTime <= 0.0f) {
-          mPause = true;
-          SetActive(TextEffect.get(), false);
-          mFinishedFunc();
-          co_return;
-        }
-      } else {
-        mShowTime = mTotalTime + mTime;
-        SetTimeText();
-      }
-    }
-    co_await engine::NextFrame{};
-  }
+float TimerWindow::FrameDelta() const {
+  return mRealDeltaTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
 }
 
 void TimerWindow::SetTimeText() {
-  if (mType == TimerType::Decrease) SetDecreaseText();
+  if (mType == TimerType::Decrease) SetWholeSecondsText();
   else SetAccumulateText();
-}
-
-void TimerWindow::SetDecreaseText() {
-  const float left = mShowTime > 0.0f ? mShowTime : 0.0f;
-  const std::string text = std::to_string(static_cast<int>(left));
-  if (TimeText) TimeText->SetText(text);
-  if (!mEnableUrgent || left > Urgent) return;
-  mUrgent = true;
-  if (TextEffect) {
-    TextEffect->gameObject()->SetActive(true);
-    TextEffect->SetText(text);
-  }
-  if (mUrgentClipId == 0 && SoundHelper && UrgentClip)
-    if (auto clip = AudioClipFromAsset(*UrgentClip.asset)) mUrgentClipId = SoundHelper->PlayLoop(clip);
-  SetActive(AddTimeButton.get(), true);
 }
 
 void TimerWindow::SetAccumulateText() {
@@ -125,46 +83,14 @@ void TimerWindow::SetAccumulateText() {
   if (AccumText2) AccumText2->SetText(digits);
 }
 
-void TimerWindow::StopUrgent() {
-  if (mUrgentClipId != 0 && SoundHelper) SoundHelper->StopLoop(mUrgentClipId);
-  mUrgentClipId = 0;
-  mUrgent = false;
-  SetActive(TextEffect.get(), false);
-  SetActive(AddTimeButton.get(), false);
-}
-
-void TimerWindow::Pause(bool value) {
-  mPause = value;
-  if (!value) mSkipNextFrame = true;
-}
-
-void TimerWindow::Show() {
-  if (!TweenAlpha) return;
-  TweenAlpha->ResetToBeginning();
-  TweenAlpha->PlayForward();
-}
-
-void TimerWindow::AddTimer(int seconds) {
-  mTotalTime = mShowTime + static_cast<float>(seconds);
-  mShowTime = mTotalTime;
-  mTime = 0.0f;
-  Pause(false);
-  SetTimeText();
-  StopUrgent();
-}
-
-bool TimerWindow::ShowHintButton() const { return HintButton && HintButton->gameObject()->activeSelf(); }
-
-void TimerWindow::ShowHintButton(bool value) { SetActive(HintButton.get(), value); }
-
 void TimerWindow::OnHintClick(engine::PointerEventData&) {
   if (!mHintFunc) return;
-  ++mUsedHintCount;
+  ++mUsedHint;
   mHintFunc();
 }
 
 void TimerWindow::OnAddTimeClick(engine::PointerEventData&) {
-  ++mUsedUrgentCount;
+  ++mUsedUrgent;
   mAddTimeFunc();
 }
 

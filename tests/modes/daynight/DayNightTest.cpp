@@ -146,6 +146,19 @@ TEST(DayNightTest, TheAutomaticLogicSwitchesOnItsClockWhileTheCountdownIsPausedA
   EXPECT_EQ(followsAtFlip, std::vector<int>{1});
 }
 
+TEST(DayNightTest, TheAutomaticLogicKeepsSwitchingWhileAWindowHidesTheCountdown) {
+  DayNightScene f;
+  auto* logic = f.Start<vh::SceneAutoTimeDayNightLogic>({});
+  logic->Switchtime = 5.0f;
+  // A full-screen window over the countdown (the coin game, the failed window) hides it.
+  logic->GetTimeoutWindow()->gameObject()->SetActive(false);
+  f.scene.game.StepSeconds(6.5);
+  EXPECT_FALSE(logic->Day());
+  f.scene.game.StepSeconds(5.0);
+  EXPECT_TRUE(logic->Day()) << "the hidden fade never ended the first switch";
+  EXPECT_EQ(f.scene.follow->Count("switchtime"), 2);
+}
+
 TEST(DayNightTest, TheUntimedLogicRunsTheRequestsActionAfterTheFlip) {
   DayNightScene f;
   auto* logic = f.Start<vh::SceneDayNightLogic>({});

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/ResourceManager.h"
 #include "modes/treaters/EmojiActorMark.h"
 #include "modes/treaters/SceneTimeEmojiTreater.h"
 #include "modes/treaters/SceneTimeSameTreater.h"
@@ -154,6 +155,33 @@ TEST(SameTreaterTest, PairsAreMadeAtRandomWhileTheMissionAllows) {
       placed += scene->ActorsNode->transform()->GetChild(i)->gameObject()->GetComponent<vh::Actor>() ? 1 : 0;
     EXPECT_EQ(placed, 4 + static_cast<int>(keys.size()) / 2) << "four donuts and a copy per pair; no cake";
     EXPECT_TRUE(scene->ActorList().empty());
+  }
+}
+
+// The scene carries only its own group: the treater holds the shared group while it lives, and
+// without any asset there it says so instead of leaving the slots empty without a word.
+TEST(SameTreaterTest, TheSharedGroupIsLoadedForTheSceneAndItsAbsenceIsLogged) {
+  for (bool withAssets : {true, false}) {
+    SCOPED_TRACE(withAssets);
+    ModePlay f;
+    vhtest::LogCapture log;
+    if (withAssets) vhtest::WriteAssetBundle("scenes_donut", {}, {{"donut_a", vhtest::ActorTemplateJson("donut_a")}});
+    auto row = f.Row({.res = "same", .mission = "1", .totalStar = "1"}, 60);
+    vh::Scene* scene = f.scene.Build<vh::SceneLogicBase>({.keyActors = {}});
+    for (int i = 0; i < 2; ++i) engine::GameObject::CreateUI("Slot" + std::to_string(i), scene->ActorsNode.get());
+    auto* treater = scene->gameObject()->AddComponent<vh::SceneTimeSameTreater>();
+    treater->PreName = "donut";
+    scene->ActorTreater = treater;
+    f.scene.Start(scene, row);
+    f.scene.game.Step();
+    if (withAssets) {
+      EXPECT_TRUE(f.scene.resources->AsssetBundleLoaded("scenes_donut"));
+      EXPECT_NE(scene->ActorsNode->FindChild("donut_a(Clone)"), nullptr);
+    } else {
+      EXPECT_TRUE(log.Contains("Same treater: no assets in group scenes_donut"));
+    }
+    engine::DestroyImmediate(scene->gameObject());
+    EXPECT_FALSE(f.scene.resources->AsssetBundleLoaded("scenes_donut")) << "the scene's end gives the group back";
   }
 }
 

@@ -110,7 +110,11 @@ ModePlay::ModePlay(const ModeSettings& settings, const std::string& extraSheets)
                      {"ThanosGloves", R"({"name": "ThanosGloves", "rect": {}, "components": [{"type": "DecreaseEffect"}]})"}};
   sceneWindows.insert(sceneWindows.end(), settings.sceneWindows.begin(), settings.sceneWindows.end());
   scene.WriteBundle("ui_scenespritelist", sceneWindows);
-  scene.WriteBundle("ui_global", {{"GamePlayWindow", CoinGameJson()}, {"MsgBox", ParamWindowJson("MsgBox")}});
+  scene.WriteBundle("ui_global", {{"GamePlayWindow", CoinGameJson()},
+                                  {"MsgBox", ParamWindowJson("MsgBox")},
+                                  {"FadeMask", R"({"name": "FadeMask", "rect": {}, "components": [{"type": "FadeMaskUI"}]})"}});
+  // Loaded as the game loads its global group at start (the fade masks are made from it directly).
+  scene.LoadBundle("ui_global");
   scene.WriteBundle("ui_awardpopup", {{"GoldAwardWindow", ParamWindowJson("GoldAwardWindow")}});
   std::string values;
   for (const auto& [key, value] : settings.settingValues) values += R"(, ")" + key + R"(": ")" + value + R"(")";
