@@ -37,6 +37,7 @@
 #include "player/levelaward/LevelAwardRegistration.h"
 #include "player/gifts/GiftsRegistration.h"
 #include "player/sign/SignRegistration.h"
+#include "player/spin/SpinRegistration.h"
 #include "scene/actor/ActorRegistration.h"
 #include "scene/bubble/BubbleRegistration.h"
 #include "scene/interlude/InterludeRegistration.h"
@@ -141,6 +142,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterPlayerDisplaysComponents(registry);
   RegisterGiftsComponents(registry);
   RegisterSignComponents(registry);
+  RegisterSpinComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
   RegisterAwardComponents(registry);

@@ -28,6 +28,7 @@
 #include "player/displays/DisplaysRegistration.h"
 #include "player/gifts/GiftsRegistration.h"
 #include "player/sign/SignRegistration.h"
+#include "player/spin/SpinRegistration.h"
 #include "player/levelaward/LevelAwardRegistration.h"
 #include "player/windows/PlayerWindowsRegistration.h"
 #include "tests/support/ui/WindowLayer.h"
@@ -70,6 +71,7 @@ PlayerWindowWorld::PlayerWindowWorld(const nlohmann::ordered_json& tables) {
   vh::RegisterPlayerDisplaysComponents(registry);
   vh::RegisterGiftsComponents(registry);
   vh::RegisterSignComponents(registry);
+  vh::RegisterSpinComponents(registry);
 
   mPlayers = std::make_unique<PlayerTestWorld>(tables);
   mAwards = std::make_unique<FakeAwardPipeline>();
