@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "core/config/GameSetting.h"
 #include "core/time/DateTimeUtil.h"
+#include "modes/passthrough/PassThroughData.h"
 #include "modes/runs/RunData.h"
 #include "modes/runs/RunRecord.h"
 #include "modes/survival/SurvivalSceneTarget.h"
 #include "scene/catalogue/SceneManager.h"
+#include "scene/data/SceneData.h"
 
 namespace vh::app {
 
@@ -17,6 +20,13 @@ std::shared_ptr<ISwitchTarget> RunTargetFor(int mainSceneId) {
   const std::int64_t refresh = DateTimeUtil::GetTimeStamp() + RunRecord::kRankPeriodSeconds;
   const std::string& name = row->SceneName();
   if (name == "survivalmode") return std::make_shared<SurvivalMainSceneTarget>(mainSceneId, refresh);
+  const GameSetting* setting = GameSetting::GetSingleton();
+  const int count = setting ? setting->PassThroughSceneCount() : 0;
+  if (name == "passthroughmode") {
+    auto data = std::make_shared<PassThroughData>(mainSceneId, refresh, count);
+    if (SceneData* record = data->MainSceneData()) record->AddEnter();
+    return data->GetNextSceneTarget({});
+  }
   return nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "core/util/UtilRegistration.h"
 #include "home/scene/HomeRegistration.h"
 #include "modes/daynight/DayNightRegistration.h"
+#include "modes/passthrough/PassThroughRegistration.h"
 #include "modes/runs/RunsRegistration.h"
 #include "modes/survival/SurvivalRegistration.h"
 #include "modes/timed/TimedRegistration.h"
@@ -134,6 +135,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterDayNightComponents(registry);
   RegisterRunsComponents(registry);
   RegisterSurvivalComponents(registry);
+  RegisterPassThroughComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterMyselfComponents(registry);
   RegisterPlayerWindowsComponents(registry);

@@ -1,7 +1,9 @@
 #include "tests/support/runs/RunPlay.h"
 
 #include "core/events/GameFollow.h"
+#include "core/resources/ResourceManager.h"
 #include "modes/runs/RunsRegistration.h"
+#include "scene/root/Scene.h"
 
 namespace vhtest {
 
@@ -33,6 +35,15 @@ void RunFollow::OnSpecifyCheckNameSet(std::string_view checkname, int count) {
 
 RunPlay::RunPlay(const RunSettings& settings) : ModePlay(WithBanner(settings)) {
   vh::RegisterRunsComponents(engine::Registry::Default());
+  // The global scene bundle again, with the radar circle of the runs' hints.
+  scene.resources->ReleaseAssetBundle(vh::Scene::kGlobalSceneGroup);
+  scene.WriteBundle(vh::Scene::kGlobalSceneGroup,
+                    {{vh::Scene::kFoundKeyEffect, SceneHarness::kFoundKeyEffectJson},
+                     {"HintKeyEffect", R"({"name": "HintKeyEffect", "rect": {}, "components": [{"type": "HintKeyEffect"}]})"},
+                     {"RadarEffect", R"({"name": "RadarEffect", "rect": {}, "components": [{"type": "RadarEffect"}]})"},
+                     {"FoundMark", R"({"name": "FoundMark", "rect": {}})"},
+                     {"NewbieFiger", R"({"name": "NewbieFiger", "rect": {}})"}});
+  scene.LoadBundle(vh::Scene::kGlobalSceneGroup);
   // The rounds' records are made by name from the catalogue: the fixture's own row is in it.
   std::vector<nlohmann::ordered_json> rows = settings.mainRows;
   rows.push_back(RunCatalogue::Row(RowSpec{}.id, RowSpec{}.res));
