@@ -130,7 +130,13 @@ TEST_F(AwardPipelineTest, GhostsGoIntoTheProgressMapAtOnceAndAnUnknownGhostIsSki
   EXPECT_FALSE(record().ghostData.contains("7"));
   EXPECT_EQ(record().hintFindout, 4);
   EXPECT_TRUE(world.log().Contains("Award ghost not in the ghost table: 7"));
-  // No found popup exists in this build: each ghost counts as closed and the sequence goes on.
+  // The found popup of each ghost waits on the top stack until it is closed.
+  for (const char* ghost : {"1", "2"}) {
+    world.game().StepFrames(3);
+    ASSERT_EQ(vhtest::SelectionWorld::Windows(world.top()), (std::vector<std::string>{"GhostUnlockWindow(Clone)"})) << ghost;
+    EXPECT_EQ(PopupCount(), "<none>") << ghost;
+    world.BackKey();
+  }
   world.game().StepFrames(3);
   EXPECT_EQ(PopupCount(), "4");
   world.game().StepSeconds(2.2);
