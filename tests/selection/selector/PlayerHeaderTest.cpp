@@ -82,8 +82,11 @@ TEST_F(HeaderButtonsTest, EachButtonOpensItsWindow) {
     engine::Ref<engine::GameObject> SceneSelectorPlayerInfo::*button;
     const char* asked;  // the window asked for, which other parts of the game bring
   };
+  world.Tap(header->GhostIconButton.get());
+  ASSERT_NE(world.Window("GhostGallery"), nullptr) << "the ghost gallery opens";
+  engine::Destroy(world.Window("GhostGallery"));
+  world.game().StepFrames(2);
   const Case cases[] = {
-      {"ghosts", &SceneSelectorPlayerInfo::GhostIconButton, "GhostGallery"},
       {"furniture", &SceneSelectorPlayerInfo::HomeFurnitureButton, "HomeFurnitureWindow"},
       {"gold", &SceneSelectorPlayerInfo::AddGoldButton, "ShopWindow2"},
       {"stamina", &SceneSelectorPlayerInfo::AddStaminaGoldButton, "ShopWindow2"},
