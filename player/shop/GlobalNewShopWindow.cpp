@@ -5,18 +5,15 @@
 #include "core/config/GameSetting.h"
 #include "core/events/GameFollow.h"
 #include "core/time/DayKey.h"
-#include "core/switch/ServiceProvider.h"
+#include "platform/device/Application.h"
 #include "platform/device/PlayerPrefs.h"
 #include "platform/log/Debug.h"
-#include "player/award/IAwardPipeline.h"
 #include "player/data/CurrentPlayer.h"
 #include "player/data/Player.h"
 #include "player/data/PlayerData.h"
 #include "player/pay/PayGoods.h"
 #include "player/shop/GlobalShopDialogWindow.h"
-#include "ui/windows/MsgBox.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowStack.h"
+#include "player/shop/ShopHelpers.h"
 
 namespace vh {
 namespace {
@@ -26,26 +23,6 @@ constexpr int kStaminaFullTextId = 1041;
 constexpr int kGoldShortTextId = 1031;
 constexpr int kDiamondsShortTextId = 1426;
 constexpr int kSuperGiftOwnedTextId = 1291;
-
-const GameSetting& Setting() {
-  static const GameSetting none;
-  const GameSetting* setting = GameSetting::GetSingleton();
-  return setting ? *setting : none;
-}
-
-void SetNumber(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (engine::Text* label = text.get()) label->SetText(value);
-}
-
-void Book(std::uint32_t itemId, int count, ResChangeLocation place, Action finished) {
-  AwardPackage package(itemId, count);
-  package.Finished = std::move(finished);
-  if (IAwardPipeline* pipeline = ServiceProvider<IAwardPipeline>::Get()) {
-    pipeline->ShowAndAddAwardToPlayerDataByClass(std::move(package), place);
-    return;
-  }
-  engine::Debug::LogError("No award pipeline: the shop's goods are not booked.");
-}
 
 }  // namespace
 
@@ -59,6 +36,7 @@ void GlobalNewShopWindow::OnMainWinItemShow() {
 }
 
 bool GlobalNewShopWindow::OnCreated(const WindowParams&) {
+  WXSharePicPath = engine::Application::streamingAssetsPath() + kSharePictureName;
   FillTexts();
   for (const auto& button : ShopItemButton) {
     DynamicEventGameObject* binding = button.get();
@@ -69,21 +47,60 @@ bool GlobalNewShopWindow::OnCreated(const WindowParams&) {
       if (GlobalNewShopWindow* page = self.get()) page->OnPay_Click(name);
     });
   }
+  Bind(TestCheckRestore, &GlobalNewShopWindow::TestCheckRestore_Click);
+  Bind(FriendShare, &GlobalNewShopWindow::ShareToSession_Click);
+  Bind(TimeLineShare, &GlobalNewShopWindow::ShareToTimeline_Click);
+  Bind(PlayerLevelAwardButton, &GlobalNewShopWindow::PlayerLevelAwardButton_Click);
+  Bind(WatchAdForAdTicket, &GlobalNewShopWindow::OnWatchAdForAdTicket_Click);
+  Bind(WatchAdForSteamina, &GlobalNewShopWindow::OnWatchAdForSteamina_Click);
+  Bind(WatchAdForSteaminaLimit, &GlobalNewShopWindow::OnWatchAdForSteamina_LimitClick);
+  Bind(WatchAdForGold, &GlobalNewShopWindow::OnWatchAdForGold_Click);
+  Bind(SpinButton, &GlobalNewShopWindow::OnShowLuckySpin);
+  Bind(SpinImageButton, &GlobalNewShopWindow::OnShowLuckySpin);
+  Bind(NewPlayerGiftButton, &GlobalNewShopWindow::OnNewPlayerGiftClick);
+  CheckLuckySpinStatus();
   CheckShopItemState();
+  CheckShareStatus();
   for (GlobalItemPrice* price : gameObject()->GetComponentsInChildren<GlobalItemPrice>(true)) price->Initial();
   return true;
 }
 
+void GlobalNewShopWindow::Bind(const engine::Ref<DynamicEventGameObject>& control, void (GlobalNewShopWindow::*handler)()) {
+  DynamicEventGameObject* binding = control.get();
+  if (!binding) return;
+  engine::Ref<GlobalNewShopWindow> self(this);
+  binding->Click.Add([self, handler](engine::PointerEventData&) {
+    if (GlobalNewShopWindow* page = self.get()) (page->*handler)();
+  });
+}
+
+void GlobalNewShopWindow::Bind(const engine::Ref<engine::Button>& button, void (GlobalNewShopWindow::*handler)()) {
+  engine::Button* target = button.get();
+  if (!target) return;
+  engine::Ref<GlobalNewShopWindow> self(this);
+  target->onClick().Add([self, handler] {
+    if (GlobalNewShopWindow* page = self.get()) (page->*handler)();
+  });
+}
+
 void GlobalNewShopWindow::FillTexts() {
-  const GameSetting& setting = Setting();
-  SetNumber(WatchAdForGoldCountText, "x" + std::to_string(setting.WatchADForGold()));
-  if (const PlayerData* record = CurrentRecord()) SetNumber(HintFindoutCountText, std::to_string(record->hintFindout));
-  SetNumber(GoldPerStaminaText, std::to_string(setting.GoldPerStamina()));
-  SetNumber(GoldFiveStaminaText, std::to_string(setting.GoldFiveStamina()));
-  SetNumber(GoldTenStaminaText, std::to_string(setting.GoldTenStamina()));
-  SetNumber(DiamondFiveHintText, std::to_string(setting.DiamondFiveHint()));
-  SetNumber(DiamondTenSHintText, std::to_string(setting.DiamondTenHint()));
-  SetNumber(DiamondThirtyHintText, std::to_string(setting.DiamondThirtyHint()));
+  const GameSetting* settings = ShopSetting();
+  if (!settings) return;
+  const GameSetting& setting = *settings;
+  const PlayerData* record = CurrentRecord();
+  const int goldFactor = record ? record->GetDoubleGold() : 1;
+  SetLabel(WxShareSessionGoldText, "x" + std::to_string(setting.WxShareSessionGold() * goldFactor));
+  SetLabel(WxShareTimelineGoldText, "x" + std::to_string(setting.WxShareTimelineGold() * goldFactor));
+  SetLabel(WxShareSessionStaminaText, "x" + std::to_string(setting.WxShareSessionStamina()));
+  SetLabel(WxShareTimelineStaminaText, "x" + std::to_string(setting.WxShareTimelineStamina()));
+  SetLabel(WatchAdForGoldCountText, "x" + std::to_string(setting.WatchADForGold()));
+  if (record) SetLabel(HintFindoutCountText, std::to_string(record->hintFindout));
+  SetLabel(GoldPerStaminaText, std::to_string(setting.GoldPerStamina()));
+  SetLabel(GoldFiveStaminaText, std::to_string(setting.GoldFiveStamina()));
+  SetLabel(GoldTenStaminaText, std::to_string(setting.GoldTenStamina()));
+  SetLabel(DiamondFiveHintText, std::to_string(setting.DiamondFiveHint()));
+  SetLabel(DiamondTenSHintText, std::to_string(setting.DiamondTenHint()));
+  SetLabel(DiamondThirtyHintText, std::to_string(setting.DiamondThirtyHint()));
   // The page docks before the main window's daily check writes today's key.
   if (!DayKey::IsToday(engine::PlayerPrefs::GetString(kCheckSameDayKey))) engine::PlayerPrefs::SetInt(kWatchAdForSteaminaCountKey, 0);
   const int watched = engine::PlayerPrefs::GetInt(kWatchAdForSteaminaCountKey);
@@ -118,52 +135,51 @@ void GlobalNewShopWindow::OnPay_Click(const std::string& objectName) {
 void GlobalNewShopWindow::BuyStaminaByGold(int count) {
   PlayerData* record = CurrentRecord();
   Player* player = CurrentPlayer();
-  if (!record || !player) return;
-  const GameSetting& setting = Setting();
+  const GameSetting* settings = ShopSetting();
+  if (!record || !player || !settings) return;
+  const GameSetting& setting = *settings;
   if (record->StaminaByInt() >= setting.StaminaMax()) {
-    MsgBox::Show(kStaminaFullTextId);
+    ShowShopMessage(kStaminaFullTextId);
     return;
   }
   const int price = count == 1 ? setting.GoldPerStamina() : count == 5 ? setting.GoldFiveStamina() : setting.GoldTenStamina();
   if (!player->AddGold(-price, ResChangeLocation::ShopBuyStamina)) {
-    MsgBox::Show(kGoldShortTextId);
+    ShowShopMessage(kGoldShortTextId);
     return;
   }
-  Book(kStaminaItemId, count, ResChangeLocation::ShopBuyStamina, [] {
+  BookShopGoods(kStaminaItemId, count, ResChangeLocation::ShopBuyStamina, [] {
     if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnBuyStaminaByGold();
   });
 }
 
 void GlobalNewShopWindow::BuyHintsByDiamonds(int count) {
   Player* player = CurrentPlayer();
-  if (!player) return;
-  const GameSetting& setting = Setting();
+  const GameSetting* settings = ShopSetting();
+  if (!player || !settings) return;
+  const GameSetting& setting = *settings;
   const int price = count == 5 ? setting.DiamondFiveHint() : count == 10 ? setting.DiamondTenHint() : setting.DiamondThirtyHint();
   if (!player->AddDiamond(-price, ResChangeLocation::ShopBuyHint)) {
-    MsgBox::Show(kDiamondsShortTextId);
+    ShowShopMessage(kDiamondsShortTextId);
     return;
   }
   engine::Ref<GlobalNewShopWindow> self(this);
-  Book(kHintItemId, count, ResChangeLocation::ShopBuyHint, [self] {
+  BookShopGoods(kHintItemId, count, ResChangeLocation::ShopBuyHint, [self] {
     const PlayerData* record = CurrentRecord();
     if (GlobalNewShopWindow* page = self.get(); page && record)
-      SetNumber(page->HintFindoutCountText, std::to_string(record->hintFindout));
+      SetLabel(page->HintFindoutCountText, std::to_string(record->hintFindout));
   });
 }
 
 void GlobalNewShopWindow::OnConfirmDialog(GlobalShopItemType kind) {
   if (kind == GlobalShopItemType::SuperGift && OwnsSuperGift()) {
-    MsgBox::Show(kSuperGiftOwnedTextId);
+    ShowShopMessage(kSuperGiftOwnedTextId);
     return;
   }
-  WindowManager* windows = WindowManager::GetSingleton();
-  vh::WindowStack* stack = windows ? windows->ActiveWindowStack() : nullptr;
-  if (!stack) return;
   engine::Ref<GlobalNewShopWindow> self(this);
   Action refresh = [self] {
     if (GlobalNewShopWindow* page = self.get()) page->CheckShopItemState();
   };
-  stack->CreateWindow(GlobalShopDialogWindow::kWindowName, GlobalShopDialogWindow::kUIGroup, WindowParams{kind, refresh});
+  OpenShopWindow(GlobalShopDialogWindow::kWindowName, GlobalShopDialogWindow::kUIGroup, WindowParams{kind, refresh});
 }
 
 void GlobalNewShopWindow::CheckShopItemState() {

@@ -5,12 +5,21 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
+#include "platform/loop/TaskRunner.h"
+#include "platform/math/Random.h"
 #include "platform/object/Ref.h"
+#include "platform/tween/TweenRotation.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "core/events/SocialShareType.h"
+#include "player/pay/AuthError.h"
 #include "player/shop/GlobalItemPrice.h"
 #include "player/shop/ShopItemType.h"
 #include "player/shop/StorePay.h"
+#include "ui/effects/CountdownText.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/text/LanguageTextBox.h"
 #include "ui/windows/IMainWinItem.h"
@@ -21,6 +30,9 @@ namespace vh {
 inline constexpr const char* kShopPageTemplate = "GlobalNewShopWindow";
 inline constexpr const char* kShopPageGroup = "ui_shop";
 inline constexpr const char* kWatchAdForSteaminaCountKey = "Key_WatchAdForSteaminaCount";
+inline constexpr const char* kNewPlayerGiftKey = "Key_NewPlayerGift";
+// Below the streaming assets folder.
+inline constexpr const char* kSharePictureName = "/weixinshare.png";
 
 class GlobalNewShopWindow : public WindowBase, public IMainWinItem {
  public:
@@ -33,6 +45,18 @@ class GlobalNewShopWindow : public WindowBase, public IMainWinItem {
   engine::Ref<engine::Text> DiamondFiveHintText, DiamondTenSHintText, DiamondThirtyHintText;
   engine::Ref<LanguageTextBox> ReaminWatchAdForSteaminaCount;
   std::vector<engine::Ref<DynamicEventGameObject>> ShopItemButton;
+  engine::Ref<engine::Text> WxShareSessionGoldText, WxShareTimelineGoldText, WxShareSessionStaminaText, WxShareTimelineStaminaText;
+  engine::Ref<LanguageTextBox> NewPlayerGiftText;
+  engine::Ref<DynamicEventGameObject> TestCheckRestore, FriendShare, TimeLineShare, PlayerLevelAwardButton;
+  engine::Ref<engine::Button> NewPlayerGiftButton;
+  engine::Ref<vh::CountdownText> CountdownText, NewPlayerGiftCountDownText, FriendTime, TimeLine;
+  engine::Ref<engine::GameObject> SpinText;
+  engine::Ref<engine::Button> SpinButton, SpinImageButton;
+  engine::Ref<engine::TweenRotation> SpinTR;
+  engine::Ref<engine::GameObject> TvImage, FrinendReward, TimeLineReward;
+  // The template's controls of the advert offers (the engine binds no handler by name).
+  engine::Ref<DynamicEventGameObject> WatchAdForAdTicket, WatchAdForSteamina, WatchAdForSteaminaLimit, WatchAdForGold;
+  std::string WXSharePicPath;
 
   static void Pay(const std::string& payId, StorePay::Success success, StorePay::Failed failed) {
     StorePay::Pay(payId, std::move(success), std::move(failed), PayEdition::Global);
@@ -50,10 +74,44 @@ class GlobalNewShopWindow : public WindowBase, public IMainWinItem {
   void OnConfirmDialog(GlobalShopItemType kind);
   void CheckShopItemState();
 
+  // Bound in the template.
+  void OnWatchAdForAdTicket_Click();
+  void OnWatchAdForSteamina_Click();
+  void OnWatchAdForSteamina_LimitClick();
+  void OnWatchAdForGold_Click();
+  void OnShowLuckySpin();
+  void OnNewPlayerGiftClick();
+  // Bound in code.
+  void ShareToSession_Click() { Share(SocialShareType::Session); }
+  void ShareToTimeline_Click() { Share(SocialShareType::Timeline); }
+  void PlayerLevelAwardButton_Click();
+  void TestCheckRestore_Click();
+
+  void CheckLuckySpinStatus();
+  void CheckNewPlayerShowStatus();
+  void CheckShareStatus();
+  int VipCountTime() const { return mVipCountTime; }
+
+  // The advert's ticket reward: 2 when r2 < r1 < r2 + chance, else 1 (r1 in [0, 1], r2 in
+  // [0, 1 - chance]), so 2 with probability chance.
+  static int AdTicketReward(float r1, float r2, float chance);
+  // The uniform draw in [min, max] of the ticket advert; the engine's generator unless replaced.
+  std::function<float(float min, float max)> DrawRange = [](float min, float max) { return engine::Random::Range(min, max); };
+
  private:
   void FillTexts();
   void BuyStaminaByGold(int count);
   void BuyHintsByDiamonds(int count);
+  void Share(SocialShareType type);
+  void OnShared(SocialShareType type);
+  void OnShareFailed(SocialShareType type, const AuthError& error);
+  // Opens a self-closing award popup and closes it 2 s of real time later.
+  void ShowPopupFor2Seconds(const char* windowName, WindowParams params);
+  engine::Task DestroyLater(engine::Ref<engine::GameObject> popup);
+  void Bind(const engine::Ref<DynamicEventGameObject>& control, void (GlobalNewShopWindow::*handler)());
+  void Bind(const engine::Ref<engine::Button>& button, void (GlobalNewShopWindow::*handler)());
+
+  int mVipCountTime = 0;
 
   engine::Ref<WindowBase> mWin;
 };

@@ -70,6 +70,16 @@ bool OwnsSuperGift() {
 bool GlobalShopDialogWindow::OnCreated(const WindowParams& param) {
   mPayItemType = ParamEnumAt<GlobalShopItemType>(param, 0).value_or(GlobalShopItemType::Illeagl);
   mCallback = ParamCallbackAt<Action>(param, 1);
+  engine::Ref<GlobalShopDialogWindow> self(this);
+  if (engine::Button* buy = Btn_Buy.get()) buy->onClick().Add([self] {
+    if (GlobalShopDialogWindow* dialog = self.get()) dialog->OnBuyClick();
+  });
+  if (engine::GameObject* restore = Btn_Restore.get()) DynamicEventGameObject::Get(restore)->Click.Add([self](engine::PointerEventData&) {
+    if (GlobalShopDialogWindow* dialog = self.get()) dialog->PayRestoreButton_Click();
+  });
+  if (engine::GameObject* close = CloseButton.get()) DynamicEventGameObject::Get(close)->Click.Add([self](engine::PointerEventData&) {
+    if (GlobalShopDialogWindow* dialog = self.get()) dialog->OnClose();
+  });
   RefreshDialog();
   return true;
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "player/shop/GlobalItemPrice.h"
 #include "player/shop/ShopItemType.h"
+#include "ui/input/DynamicEventGameObject.h"
 #include "ui/text/LanguageTextBox.h"
 #include "ui/windows/WindowBase.h"
 
@@ -22,6 +23,8 @@ class GlobalShopDialogWindow : public WindowBase {
   engine::Ref<LanguageTextBox> DescriSteamina, DescriCoin, DescriNoAdOrTime, DescriText, Ttile, Btn_Text;
   engine::Ref<GlobalItemPrice> ItemPrice;
   engine::Ref<engine::Button> Btn_Buy;
+  // The template's close control (the engine binds no handler by name).
+  engine::Ref<engine::GameObject> CloseButton;
 
   // [kind (GlobalShopItemType or int), Action run after a purchase and after a restore]
   bool OnCreated(const WindowParams& param) override;

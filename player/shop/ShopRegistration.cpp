@@ -24,7 +24,7 @@ void RegisterShopComponents(engine::Registry& registry) {
                      Field("DescriSteamina", &D::DescriSteamina), Field("DescriCoin", &D::DescriCoin),
                      Field("DescriNoAdOrTime", &D::DescriNoAdOrTime), Field("DescriText", &D::DescriText),
                      Field("Ttile", &D::Ttile), Field("Btn_Text", &D::Btn_Text), Field("ItemPrice", &D::ItemPrice),
-                     Field("Btn_Buy", &D::Btn_Buy)});
+                     Field("Btn_Buy", &D::Btn_Buy), Field("CloseButton", &D::CloseButton)});
   using S = GlobalNewShopWindow;
   RegisterWindow<S>(registry, "GlobalNewShopWindow",
                     {Field("ShopGroup", &S::ShopGroup), Field("SupeGift1", &S::SupeGift1), Field("ImgVip", &S::ImgVip),
@@ -35,7 +35,21 @@ void RegisterShopComponents(engine::Registry& registry) {
                      Field("DiamondFiveHintText", &S::DiamondFiveHintText), Field("DiamondTenSHintText", &S::DiamondTenSHintText),
                      Field("DiamondThirtyHintText", &S::DiamondThirtyHintText),
                      Field("ReaminWatchAdForSteaminaCount", &S::ReaminWatchAdForSteaminaCount),
-                     Field("ShopItemButton", &S::ShopItemButton)});
+                     Field("ShopItemButton", &S::ShopItemButton), Field("WxShareSessionGoldText", &S::WxShareSessionGoldText),
+                     Field("WxShareTimelineGoldText", &S::WxShareTimelineGoldText),
+                     Field("WxShareSessionStaminaText", &S::WxShareSessionStaminaText),
+                     Field("WxShareTimelineStaminaText", &S::WxShareTimelineStaminaText),
+                     Field("NewPlayerGiftText", &S::NewPlayerGiftText), Field("TestCheckRestore", &S::TestCheckRestore),
+                     Field("FriendShare", &S::FriendShare), Field("TimeLineShare", &S::TimeLineShare),
+                     Field("PlayerLevelAwardButton", &S::PlayerLevelAwardButton),
+                     Field("NewPlayerGiftButton", &S::NewPlayerGiftButton), Field("CountdownText", &S::CountdownText),
+                     Field("NewPlayerGiftCountDownText", &S::NewPlayerGiftCountDownText), Field("FriendTime", &S::FriendTime),
+                     Field("TimeLine", &S::TimeLine), Field("SpinText", &S::SpinText), Field("SpinButton", &S::SpinButton),
+                     Field("SpinImageButton", &S::SpinImageButton), Field("SpinTR", &S::SpinTR), Field("TvImage", &S::TvImage),
+                     Field("FrinendReward", &S::FrinendReward), Field("TimeLineReward", &S::TimeLineReward),
+                     Field("WatchAdForAdTicket", &S::WatchAdForAdTicket), Field("WatchAdForSteamina", &S::WatchAdForSteamina),
+                     Field("WatchAdForSteaminaLimit", &S::WatchAdForSteaminaLimit),
+                     Field("WatchAdForGold", &S::WatchAdForGold)});
 }
 
 }  // namespace vh

@@ -1,6 +1,7 @@
 #pragma once
 // Recording stand-ins for the seams the payment sink books through.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,16 @@ class FakeStore final : public vh::IStoreBridge {
     if (success) success(restoreAnswer);
   }
   std::vector<vh::PayProductInfo>& GetProductInfoList() override { return products; }
-  void SharePic(const std::string&, vh::SocialShareType, vh::ShareSuccessFunc success, vh::AuthFailFunc) override {
-    if (success) success();
+  // The share's answer: success unless shareError is set.
+  std::optional<vh::AuthError> shareError;
+  std::vector<std::string> sharedPictures;
+  void SharePic(const std::string& picPath, vh::SocialShareType, vh::ShareSuccessFunc success, vh::AuthFailFunc fail) override {
+    sharedPictures.push_back(picPath);
+    if (shareError) {
+      if (fail) fail(*shareError);
+    } else if (success) {
+      success();
+    }
   }
   bool LoginAvailable(const std::string& type) override {
     return std::find(loginsAvailable.begin(), loginsAvailable.end(), type) != loginsAvailable.end();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/switch/ServiceProvider.h"
+#include "platform/device/PlayerPrefs.h"
 #include "platform/reflect/Registry.h"
 #include "core/events/GameFollow.h"
 #include "player/data/PlayerData.h"
@@ -20,13 +21,17 @@ nlohmann::ordered_json ShopWorld::DefaultTables() {
   for (const auto& [key, value] : {std::pair{"GoldPerStamina", "10"}, {"GoldFiveStamina", "45"}, {"GoldTenStamina", "80"},
                                    {"DiamondFiveHint", "5"}, {"DiamondTenHint", "9"}, {"DiamondThirtyHint", "25"},
                                    {"SuperGiftItemId", "40001,1,5,200"}, {"WatchADForGold", "50"},
-                                   {"WatchADForSteaminaLimit", "5"}})
+                                   {"WatchADForSteaminaLimit", "2"}, {"WatchADForSteamina", "3"}, {"WatchADForGoldCount", "3"},
+                                   {"AdTicketGivenChance", "0.25"}, {"WxShareCooldown", "3600"}, {"WxShareSessionGold", "20"},
+                                   {"WxShareSessionStamina", "2"}, {"WxShareTimelineGold", "30"}, {"WxShareTimelineStamina", "4"},
+                                   {"LuckySpinVipTime", "7200"}, {"NewPlayerGift", "40001,600,3"}})
     setting[key] = value;
   return tables;
 }
 
 ShopWorld::ShopWorld(const nlohmann::ordered_json& tables) : mSelection(tables) {
   vh::RegisterShopComponents(engine::Registry::Default());
+  engine::PlayerPrefs::DeleteAll();
   vh::ServiceProvider<vh::IStoreBridge>::Install([this] { return static_cast<vh::IStoreBridge*>(&mStore); });
   vh::ServiceProvider<vh::IPaymentSinks>::Install([this] { return static_cast<vh::IPaymentSinks*>(&mSelection.players().myself()); });
   mSelection.players().follow().RegisterFollow(mFollower);
