@@ -75,20 +75,24 @@ TEST(LuckySpinTest, TheWheelTurns865DegreesAndRestsOnItsSectorOneCurveStepPerFra
     if (engine::Random::Range(1, 3) == 2) break;
   }
   engine::Random::InitState(seed);
-  engine::Transform* wheel = window->Target.get();
+  engine::Ref<vh::LuckySpinWindow> alive(window);
+  engine::Ref<engine::Transform> wheel(window->Target.get());
   int turningFrames = 0;
   float last = wheel->localEulerAngles().z;
   for (int frame = 0; frame < 400 && window->totalAngle() == 0.0f; ++frame) world.game().Step();
-  for (int frame = 0; frame < 400 && window->spinning(); ++frame) {
+  const float total = window->totalAngle();
+  // The window closes itself after the spin; the wheel goes with it.
+  for (int frame = 0; frame < 400 && alive && alive->spinning(); ++frame) {
     world.game().Step();
+    if (!wheel) break;
     if (wheel->localEulerAngles().z != last) ++turningFrames;
     last = wheel->localEulerAngles().z;
   }
-  EXPECT_FLOAT_EQ(window->totalAngle(), 865.0f);
+  EXPECT_FLOAT_EQ(total, 865.0f);
   EXPECT_NEAR(last, -865.0f, 0.5f);
   EXPECT_NEAR(std::fmod(last + 3600.0f, 360.0f), 215.0f, 0.5f);
-  EXPECT_GE(turningFrames, window->TimeNumberOfCpoies - 2);
-  EXPECT_LE(turningFrames, window->TimeNumberOfCpoies + 1);
+  EXPECT_GE(turningFrames, 118) << "120 curve steps, one per frame";
+  EXPECT_LE(turningFrames, 121);
 }
 
 TEST(LuckySpinTest, TheSetUpDrawsTurnsThenPrizeThenOffset) {
