@@ -1,13 +1,16 @@
 #include "selection/result/EndWindows.h"
 
+#include "core/events/GameFollow.h"
 #include "platform/device/Application.h"
 #include "platform/loop/TaskRunner.h"
 #include "platform/loop/Time.h"
 #include "platform/loop/WaitObject.h"
 #include "platform/object/World.h"
+#include "player/pay/IStoreBridge.h"
 #include "selection/result/DoubleGoldOffer.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/text/LanguageText.h"
+#include "ui/windows/MsgBox.h"
 
 namespace vh {
 namespace {
@@ -40,7 +43,24 @@ bool BehappyEndWindow::OnCreated(const WindowParams& param) {
   OnTap(Background, [self] {
     if (BehappyEndWindow* window = self.get()) window->Back();
   });
+  OnTap(WxShare, [self] {
+    if (BehappyEndWindow* window = self.get()) window->Share();
+  });
   return true;
+}
+
+void BehappyEndWindow::Share() {
+  IStoreBridge* bridge = IStoreBridge::Current();
+  if (!bridge) {
+    MsgBox::Show(kShareFailedTextId);
+    return;
+  }
+  bridge->SharePic(
+      WXSharePicPath, SocialShareType::Timeline,
+      [] {
+        if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnWxShare(SocialShareType::Timeline);
+      },
+      [](const AuthError&) { MsgBox::Show(kShareFailedTextId); });
 }
 
 void BehappyEndWindow::Back() {

@@ -37,6 +37,7 @@ class MiniAwardWindow : public WindowBase {
 class BehappyEndWindow : public WindowBase {
  public:
   static constexpr const char* kSharePicture = "/behappy_share.png";
+  static constexpr int kShareFailedTextId = 6910;
 
   engine::Ref<engine::GameObject> Background;
   engine::Ref<engine::GameObject> WxShare;
@@ -45,6 +46,9 @@ class BehappyEndWindow : public WindowBase {
   // Positions: 0 Action back.
   bool OnCreated(const WindowParams& param) override;
   void OnBackClick() override { Back(); }
+
+  // Shares the picture to the timeline through the account bridge.
+  void Share();
 
  private:
   void Back();

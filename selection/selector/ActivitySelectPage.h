@@ -3,6 +3,7 @@
 // plus the player-made scenes and cooperation buttons.
 #include <string>
 
+#include "platform/loop/Task.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -12,7 +13,8 @@
 
 namespace engine {
 class RectTransform;
-}
+struct PointerEventData;
+}  // namespace engine
 
 namespace vh {
 
@@ -27,6 +29,8 @@ class ActivitySelectPage : public engine::Component, public IMainWinItem {
   engine::Ref<engine::GameObject> PlayerMakerCommunity;
   engine::Ref<engine::GameObject> Cooperation;
   ShowBannerType Banner = ShowBannerType::Cooperation;
+  // The scene the cooperation button plays.
+  int CooperationSceneId = 0;
 
   void Initial(WindowBase*) override {}
   void OnMainWinItemShow() override {}
@@ -37,21 +41,33 @@ class ActivitySelectPage : public engine::Component, public IMainWinItem {
   void Initial(WindowBase* winbase, int a);
   void ShowSceneWindow(int sceneId);
   int BoundTiles() const { return mBound; }
+  // The player-made scenes window, through the loading switch.
+  void PlayerMakerIconButton_Click(engine::PointerEventData&);
+  // Straight into the scene once its packages are present: no entry window, no stamina.
+  void CooperationButton_Click(int sceneId);
 
  private:
+  void BindButtons();
+
   engine::Ref<WindowBase> mWindowBase;
   int mBound = 0;
 };
 
-// One activity tile: the scene's title and icon, grey below its level.
+// One activity tile: the scene's title and icon, grey below its level; the tower's tile counts
+// down the period the game server gives.
 class SceneActivityItem : public engine::Component {
  public:
   engine::Ref<engine::GameObject> IconImage;
   engine::Ref<engine::GameObject> Title;
   std::string GroupName;
   int SceneId = 0;
+  // Set while a tower tile waits for the server's rank period; one request at a time.
+  static bool RefreshInfoWaitForSvr;
 
   void Initial(const std::string& sceneId, const std::string& groupName);
+
+ private:
+  engine::Task RefreshTowerPeriod();
 };
 
 }  // namespace vh

@@ -33,7 +33,8 @@ void RegisterSelectorComponents(engine::Registry& registry) {
       {Field("ScrollTweenAlpha", &ActivitySelectPage::ScrollTweenAlpha), Field("BgSprite", &ActivitySelectPage::BgSprite),
        Field("ActivityNode", &ActivitySelectPage::ActivityNode),
        Field("PlayerMakerCommunity", &ActivitySelectPage::PlayerMakerCommunity),
-       Field("Cooperation", &ActivitySelectPage::Cooperation), Field("Banner", &ActivitySelectPage::Banner)});
+       Field("Cooperation", &ActivitySelectPage::Cooperation), Field("Banner", &ActivitySelectPage::Banner),
+       Field("CooperationSceneId", &ActivitySelectPage::CooperationSceneId)});
   registry.Register<SceneActivityItem>("SceneActivityItem", {Field("IconImage", &SceneActivityItem::IconImage),
                                                              Field("Title", &SceneActivityItem::Title)});
   using H = SceneSelectorPlayerInfo;

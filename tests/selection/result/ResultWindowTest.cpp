@@ -2,17 +2,26 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/events/FollowBase.h"
+#include "core/events/GameFollow.h"
+#include "core/switch/LoadingManager.h"
+#include "core/switch/ServiceProvider.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
 #include "player/data/PlayerData.h"
 #include "scene/data/SceneData.h"
+#include "player/pay/IStoreBridge.h"
 #include "selection/result/Circle2AwardWindow.h"
+#include "selection/result/EndWindows.h"
 #include "selection/result/MoonAwardWindow.h"
 #include "selection/result/ThreeRewardSelectWindow.h"
 #include "tests/support/selection/SelectionWorld.h"
 #include "ui/text/LanguageTextBox.h"
+#include "ui/windows/MsgBox.h"
 #include "ui/windows/WindowStack.h"
 
 namespace {
@@ -204,6 +213,122 @@ TEST(ThreeRewardTest, EachChoiceBooksItsMultipleOnceAfterTheCallbackRan) {
     }
     EXPECT_EQ(world.adverts().requests.size(), c.requests) << c.name;
     EXPECT_EQ(static_cast<bool>(window), c.advert == Advert::Refuse) << c.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An account bridge whose sharing the test scripts; the rest of it is never asked here.
+class SharingBridge final : public vh::IStoreBridge {
+ public:
+  bool succeeds = true;
+  std::vector<std::pair<std::string, vh::SocialShareType>> shared;
+
+  void Buy(const std::string&, vh::PaySuccessFunc, vh::AuthFailFunc) override {}
+  void CheckRestore(vh::RestoreSuccessFunc, vh::AuthFailFunc, const std::string&) override {}
+  std::vector<vh::PayProductInfo>& GetProductInfoList() override { return mProducts; }
+  void SharePic(const std::string& picPath, vh::SocialShareType type, vh::ShareSuccessFunc success,
+                vh::AuthFailFunc fail) override {
+    shared.emplace_back(picPath, type);
+    if (succeeds) success();
+    else fail(vh::AuthError(vh::kPictureFailedCode, 0, "no picture"));
+  }
+  bool LoginAvailable(const std::string&) override { return false; }
+  std::string GetLoginType() override { return "Guest"; }
+
+ private:
+  std::vector<vh::PayProductInfo> mProducts;
+};
+
+class ShareFollow : public vh::FollowBase {
+ public:
+  std::vector<vh::SocialShareType> shares;
+  void OnWxShare(vh::SocialShareType type) override { shares.push_back(type); }
+};
+
+int MsgBoxText(const vhtest::SelectionWorld& world) {
+  engine::GameObject* box = world.Window("MsgBox");
+  auto* msg = box ? box->GetComponent<vh::MsgBox>() : nullptr;
+  return msg && msg->MsgText ? msg->MsgText->TextId() : 0;
+}
+
+TEST(HappyEndTest, TheShareGoesToTheTimelineAndAFailureOrNoBridgeSaysSo) {
+  struct Case {
+    const char* name;
+    bool bridge;
+    bool succeeds;
+    int shares;
+    int message;
+  };
+  const Case cases[] = {{"shared", true, true, 1, 0}, {"refused", true, false, 0, 6910}, {"no bridge", false, false, 0, 6910}};
+  for (const Case& c : cases) {
+    vhtest::SelectionWorld world;
+    SharingBridge bridge;
+    bridge.succeeds = c.succeeds;
+    if (c.bridge) vh::ServiceProvider<vh::IStoreBridge>::Install([&bridge]() -> vh::IStoreBridge* { return &bridge; });
+    auto follow = std::make_shared<ShareFollow>();
+    world.players().follow().RegisterFollow(follow);
+    engine::GameObject* window = world.active()->CreateWindow("BehappyEndWindow", "end", {vh::Action([] {})});
+    ASSERT_NE(window, nullptr) << c.name;
+    world.game().StepFrames(2);  // laid out
+    auto* happy = window->GetComponent<vh::BehappyEndWindow>();
+    world.Tap(happy->WxShare.get());
+    EXPECT_EQ(static_cast<int>(follow->shares.size()), c.shares) << c.name;
+    for (vh::SocialShareType type : follow->shares) EXPECT_EQ(type, vh::SocialShareType::Timeline);
+    EXPECT_EQ(MsgBoxText(world), c.message) << c.name;
+    if (c.bridge) {
+      ASSERT_EQ(bridge.shared.size(), 1u) << c.name;
+      EXPECT_TRUE(bridge.shared.front().first.ends_with("/behappy_share.png"));
+      EXPECT_EQ(bridge.shared.front().second, vh::SocialShareType::Timeline);
+    }
+    EXPECT_NE(world.Window("BehappyEndWindow"), nullptr) << "sharing keeps the window";
+    vh::ServiceProvider<vh::IStoreBridge>::Uninstall();
+  }
+}
+
+TEST(HappyEndTest, TheBackgroundAndTheBackKeyRunTheBackActionAndClose) {
+  for (bool backKey : {false, true}) {
+    vhtest::SelectionWorld world;
+    int backs = 0;
+    engine::GameObject* window = world.active()->CreateWindow("BehappyEndWindow", "end", {vh::Action([&backs] { ++backs; })});
+    ASSERT_NE(window, nullptr);
+    world.game().StepFrames(2);
+    if (backKey) {
+      world.BackKey();
+    } else {
+      world.Tap(window->GetComponent<vh::BehappyEndWindow>()->Background.get());
+    }
+    world.game().StepFrames(2);
+    EXPECT_EQ(backs, 1) << backKey;
+    EXPECT_EQ(world.Window("BehappyEndWindow"), nullptr) << backKey;
+  }
+}
+
+TEST(MiniResultTest, TheAdvertButtonHandsOverTheExitLeavesForTheSelectorTheBackKeyOnlyCloses) {
+  struct Case {
+    const char* name;
+    int way;  // 0 advert, 1 exit, 2 back key
+    int adverts;
+    bool switching;
+  };
+  const Case cases[] = {{"advert", 0, 1, false}, {"exit", 1, 0, true}, {"back key", 2, 0, false}};
+  for (const Case& c : cases) {
+    vhtest::SelectionWorld world;
+    int adverts = 0;
+    engine::GameObject* window =
+        world.active()->CreateWindow("MiniAwardWindow", "scenespritelist", {vh::Action([&adverts] { ++adverts; })});
+    ASSERT_NE(window, nullptr) << c.name;
+    world.game().StepFrames(2);
+    auto* mini = window->GetComponent<vh::MiniAwardWindow>();
+    if (c.way == 0) world.Tap(mini->AdButton.get());
+    if (c.way == 1) world.Tap(mini->ExitButton.get());
+    if (c.way == 2) world.BackKey();
+    world.game().StepFrames(2);
+    EXPECT_EQ(adverts, c.adverts) << c.name;
+    EXPECT_EQ(world.Window("MiniAwardWindow"), nullptr) << c.name;
+    EXPECT_EQ(world.selectorSwitches(), c.switching ? 1 : 0) << c.name;
   }
 }
 

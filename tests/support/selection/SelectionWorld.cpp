@@ -59,14 +59,18 @@ class ReadyTarget final : public vh::ISwitchTarget {
   void SetParam(const vh::SwitchParams&) override {}
 };
 
-class RecordingSceneTargets final : public vh::ISceneTargetFactory {
+class RecordingSceneTargets final : public vh::ISceneTargetFactory, public vh::IHomeTargetFactory {
  public:
   std::vector<int> scenes;
+  // Switches to the main window (the selector): its window and the home scene together.
+  int multiTargets = 0;
+  std::shared_ptr<vh::ISwitchTarget> MakeHomeSceneTarget(int) override { return std::make_shared<ReadyTarget>(); }
   std::shared_ptr<vh::ISwitchTarget> MakeSceneTarget(int targetSceneId) override {
     scenes.push_back(targetSceneId);
     return std::make_shared<ReadyTarget>();
   }
   std::shared_ptr<vh::ISwitchTarget> MakeMultiTarget(std::vector<std::shared_ptr<vh::ISwitchTarget>>) override {
+    ++multiTargets;
     return std::make_shared<ReadyTarget>();
   }
 };
@@ -158,7 +162,9 @@ SelectionWorld::SelectionWorld(const nlohmann::ordered_json& tables) {
   vh::UiStartupServices::Install();
   vh::SceneDownloadServices::Install();
   SceneTargets().scenes.clear();
+  SceneTargets().multiTargets = 0;
   vh::ServiceProvider<vh::ISceneTargetFactory>::Install([] { return static_cast<vh::ISceneTargetFactory*>(&SceneTargets()); });
+  vh::ServiceProvider<vh::IHomeTargetFactory>::Install([] { return static_cast<vh::IHomeTargetFactory*>(&SceneTargets()); });
   vh::ServiceProvider<vh::AdvertisementManager::IAdvertiser>::Install(
       [this] { return static_cast<vh::AdvertisementManager::IAdvertiser*>(&mAdverts); });
   vh::ServiceProvider<vh::IPermissionRequester>::Install([this] { return static_cast<vh::IPermissionRequester*>(&mPermissions); });
@@ -169,6 +175,7 @@ SelectionWorld::SelectionWorld(const nlohmann::ordered_json& tables) {
 
 SelectionWorld::~SelectionWorld() {
   vh::ServiceProvider<vh::ISceneTargetFactory>::Uninstall();
+  vh::ServiceProvider<vh::IHomeTargetFactory>::Uninstall();
   vh::ServiceProvider<vh::AdvertisementManager::IAdvertiser>::Uninstall();
   vh::ServiceProvider<vh::IPermissionRequester>::Uninstall();
   engine::Input::Reset();
@@ -177,6 +184,8 @@ SelectionWorld::~SelectionWorld() {
 }
 
 const std::vector<int>& SelectionWorld::switchedScenes() const { return SceneTargets().scenes; }
+
+int SelectionWorld::selectorSwitches() const { return SceneTargets().multiTargets; }
 
 engine::GameObject* SelectionWorld::Window(const std::string& name) const {
   for (vh::WindowStack* stack : {mActive, top()}) {

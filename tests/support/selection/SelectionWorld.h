@@ -49,6 +49,8 @@ class SelectionWorld {
   ScriptedPermission& permissions() { return mPermissions; }
   // Scene ids the loading switch was asked for, in order.
   const std::vector<int>& switchedScenes() const;
+  // Switches to the main window and its selector that the loading switch was asked for.
+  int selectorSwitches() const;
   // The window object of that name on the active stack, or null.
   engine::GameObject* Window(const std::string& name) const;
   vh::WindowStack* top() const;
