@@ -61,7 +61,10 @@
 #include "shell/follow/FollowRegistration.h"
 #include "shell/mainwindow/MainWindowRegistration.h"
 #include "shell/opening/OpeningRegistration.h"
+#include "shell/notification/NotificationRegistration.h"
 #include "shell/permission/PermissionRegistration.h"
+#include "shell/playtime/PlayTimeRegistration.h"
+#include "shell/setup/SetupRegistration.h"
 #include "ui/activity/ActivityRegistration.h"
 #include "ui/effects/EffectsRegistration.h"
 #include "ui/input/InputRegistration.h"
@@ -158,6 +161,9 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterOpeningComponents(registry);
   RegisterMainWindowComponents(registry);
   RegisterPermissionComponents(registry);
+  RegisterNotificationComponents(registry);
+  RegisterPlayTimeComponents(registry);
+  RegisterSetupComponents(registry);
   ads::RegisterAdsComponents(registry);
   engine::BundleAssetResolver::Install();
 }

@@ -14,16 +14,13 @@
 #include "player/data/CurrentPlayer.h"
 #include "player/data/PlayerData.h"
 #include "scene/catalogue/SceneManager.h"
-#include "scene/services/GhostCheck.h"
+#include "selection/ghost/GhostManager.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowStack.h"
 
 namespace vh {
 namespace {
-
-constexpr const char* kSurvivalModeScene = "survivalmode";
-constexpr const char* kTowerModeScene = "towermode";
 
 std::optional<long long> NumberAt(const std::vector<std::string>& list, std::size_t index) {
   if (index >= list.size()) return std::nullopt;
@@ -32,23 +29,6 @@ std::optional<long long> NumberAt(const std::vector<std::string>& list, std::siz
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-// One ghost goal: the list is [ghost id, goal].
-void CheckGhostGoal(const char* settingName, const std::vector<std::string>& goal, std::optional<long long> playerValue) {
-  const std::optional<long long> sheetValue = NumberAt(goal, 1);
-  if (!sheetValue || !playerValue) {
-    engine::Debug::LogError(std::string("MainWindow: ghost goal ") + settingName + " skipped: " +
-                            (playerValue ? "the setting needs [ghost id, goal]" : "no player value"));
-    return;
-  }
-  GhostCheck::OnCheckCountIsEnough(static_cast<int>(*playerValue), static_cast<int>(*sheetValue), goal[0]);
-}
-
-std::optional<long long> SceneEnter(PlayerData& record, const char* sceneName) {
-  SceneData* scene = record.GetOrNewScene(sceneName);
-  if (!scene) return std::nullopt;
-  return scene->enter;
 }
 
 }  // namespace
@@ -80,14 +60,7 @@ void MainWindow::CheckNeedShowStatus(int sceneId, bool isNewPlayer) {
 }
 
 void MainWindow::CollectGhost() {
-  PlayerData* record = CurrentRecord();
-  const GameSetting* setting = GameSetting::GetSingleton();
-  if (!record || !setting) return;
-  CheckGhostGoal("GhostSurvivalGoal", setting->GhostSurvivalGoal(), SceneEnter(*record, kSurvivalModeScene));
-  CheckGhostGoal("GhostTowerGoal", setting->GhostTowerGoal(), SceneEnter(*record, kTowerModeScene));
-  CheckGhostGoal("GhostYellowMoon", setting->GhostYellowMoon(), record->GetPlayerMoonCount(MoonSceneType::MST_Yellow));
-  CheckGhostGoal("GhostRedMoon", setting->GhostRedMoon(), record->GetPlayerMoonCount(MoonSceneType::MST_Red));
-  CheckGhostGoal("GhostGoldFree", setting->GhostGoldFree(), static_cast<long long>(record->gold));
+  if (GhostManager* ghosts = GhostManager::GetSingleton()) ghosts->CheckMainWindowGoals();
 }
 
 // The gift's gold is booked through the award pipeline, which raises the gold change itself.

@@ -11,8 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "player/data/BagManager.h"
 #include "player/data/PlayerData.h"
-#include "core/switch/ServiceProvider.h"
-#include "scene/services/GhostCheck.h"
+#include "selection/ghost/GhostManager.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "tests/support/selection/SelectionWorld.h"
 #include "ui/input/DynamicEventGameObject.h"
@@ -37,16 +36,6 @@ class RecordingPage : public engine::Component, public vh::IMainWinItem {
   void ItemRelease() override { Journal().push_back(key + ":Release"); }
 };
 
-// Records the ghost goal checks as "<ghost>:<player value>/<goal>".
-class GhostGoals : public vh::GhostCheck::IGhostService {
- public:
-  std::vector<std::string> checks;
-  bool CheckIsFound(const std::string&) override { return false; }
-  void OnCheckCountIsEnough(int playerValue, int sheetValue, const std::string& ghostId) override {
-    checks.push_back(ghostId + ":" + std::to_string(playerValue) + "/" + std::to_string(sheetValue));
-  }
-};
-
 class GoldCounter : public vh::FollowBase {
  public:
   std::vector<std::string> changes;
@@ -67,7 +56,7 @@ nlohmann::ordered_json Tables() {
   setting["GhostSurvivalGoal"] = "1,3";
   setting["GhostTowerGoal"] = "2,3";
   setting["GhostYellowMoon"] = "1,50";
-  setting["GhostRedMoon"] = "2";  // short: logged and skipped
+  setting["GhostRedMoon"] = "2,50";
   tables["Scene"]["Scene"]["4100"] = {{"SceneId", 4100}, {"ResName", "tower_a"}, {"Type", 22},   {"UnlockScene", -1},
                                       {"Enable", 1},    {"Name", 9100},        {"TotalStar", "1"}, {"Stamina", 1},
                                       {"Order", 4100}};
@@ -253,17 +242,11 @@ TEST_F(MainWindowTest, TowerReopenEndsTheDailyChecks) {
   EXPECT_EQ(world.players().bag().GetItemCount(kGiftItem), 2);
 }
 
-TEST_F(MainWindowTest, GhostGoalsAreCheckedAndAMissingRecordOrShortSettingIsSkipped) {
-  GhostGoals goals;
-  vh::ServiceProvider<vh::GhostCheck::IGhostService>::Install([&] { return &goals; });
-  world.players().record().GetOrNewScene("survivalmode")->enter = 3;
-  world.players().record().gold = 620;
+TEST_F(MainWindowTest, TheGhostGoalsAreCheckedAtEachOpening) {
+  world.players().record().GetOrNewScene("survivalmode")->enter = 3;  // goal 3 for ghost 1
   vh::MainWindow* window = Open(0, false);
-  vh::ServiceProvider<vh::GhostCheck::IGhostService>::Uninstall();
-  EXPECT_EQ(goals.checks, (std::vector<std::string>{"1:3/3", "1:0/50", "7:620/500"}));
-  // The test tables have no "towermode" row.
-  EXPECT_EQ(world.log().Count("MainWindow: ghost goal GhostTowerGoal skipped: no player value"), 1);
-  EXPECT_EQ(world.log().Count("MainWindow: ghost goal GhostRedMoon skipped: the setting needs [ghost id, goal]"), 1);
+  EXPECT_TRUE(world.ghosts().CheckIsFound("1"));
+  EXPECT_FALSE(world.ghosts().CheckIsFound("2"));  // the tower goal: no "towermode" row, so 0 entries
   EXPECT_NE(window->GetCurrWindow(), nullptr);
 }
 
