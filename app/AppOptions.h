@@ -16,6 +16,7 @@ struct AppOptions {
   std::optional<std::string> screenshot;
   std::optional<engine::DeviceProfile> profile;  // window size, from "phone", "pad" or "WxH"
   std::optional<int> playScene;                  // developer start: enter this scene once logged in
+  std::optional<std::string> microphone;         // a WAV file the microphone says instead of a device
   std::string startScene;                        // the start-scene file
 };
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/GameWindow.h"
+#include "app/MicrophoneSetup.h"
 #include "app/PlayOnStart.h"
 #include "app/RunPlan.h"
 #include "app/ScopeExit.h"
@@ -13,6 +14,7 @@
 #include "app/StopSignals.h"
 #include "core/startup/IStartupServices.h"
 #include "core/switch/ServiceProvider.h"
+#include "platform/audio/Microphone.h"
 #include "platform/device/Application.h"
 #include "platform/loop/ClockSource.h"
 #include "platform/loop/Runtime.h"
@@ -48,6 +50,8 @@ int RunGame(const AppOptions& options) {
   if (!options.headless) window = GameWindow::Open(options.profile);
   const RunPlan plan = PlanRun(options, window != nullptr);
   if (plan.announceHeadless) std::fprintf(stderr, "%s\n", kHeadlessNotice);
+  SetUpMicrophone(options.microphone, window != nullptr);
+  ScopeExit removeMicrophones([] { engine::Microphone::RemoveAllDevices(); });
 
   engine::ManualClockSource* simulated = nullptr;
   auto runtime = std::make_unique<engine::Runtime>(MakeClock(plan, simulated));

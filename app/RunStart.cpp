@@ -8,6 +8,7 @@
 #include "modes/runs/RunData.h"
 #include "modes/runs/RunRecord.h"
 #include "modes/survival/SurvivalSceneTarget.h"
+#include "modes/volume/VolumeData.h"
 #include "scene/catalogue/SceneManager.h"
 #include "scene/data/SceneData.h"
 
@@ -27,6 +28,7 @@ std::shared_ptr<ISwitchTarget> RunTargetFor(int mainSceneId) {
     if (SceneData* record = data->MainSceneData()) record->AddEnter();
     return data->GetNextSceneTarget({});
   }
+  if (name == "volumemode") return std::make_shared<VolumeData>(mainSceneId, refresh, count)->GetNextSceneTarget({});
   return nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "modes/passthrough/PassThroughRegistration.h"
 #include "modes/runs/RunsRegistration.h"
 #include "modes/survival/SurvivalRegistration.h"
+#include "modes/volume/VolumeRegistration.h"
 #include "modes/timed/TimedRegistration.h"
 #include "modes/treaters/TreatersRegistration.h"
 #include "modes/windows/ModeWindowsRegistration.h"
@@ -139,6 +140,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterRunsComponents(registry);
   RegisterSurvivalComponents(registry);
   RegisterPassThroughComponents(registry);
+  RegisterVolumeComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterMyselfComponents(registry);
   RegisterPlayerWindowsComponents(registry);

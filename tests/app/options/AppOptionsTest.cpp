@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{{"--profile", "800x600x"}, false, "--profile takes phone, pad or WxH, not 800x600x"},
                       OptionCase{{"--profile"}, false, "--profile takes phone, pad or WxH"},
                       OptionCase{{"--data"}, false, "--data needs a file or folder"},
+                      OptionCase{{"--microphone", "loud.wav"}, true, ""},
+                      OptionCase{{"--microphone"}, false, "--microphone needs a file or folder"},
                       OptionCase{{"--fast"}, false, "unknown option --fast"}));
 
 TEST(AppOptionsTest, ValuesLandInTheirOptions) {
@@ -58,6 +60,7 @@ TEST(AppOptionsTest, ValuesLandInTheirOptions) {
   EXPECT_EQ(parsed.options->profile->height, 600);
   EXPECT_EQ(parsed.options->dataDir, "d");
   EXPECT_EQ(parsed.options->startScene, "s.json");
+  EXPECT_EQ(ParseAppOptions({"--microphone", "loud.wav"}, "start.json").options->microphone, "loud.wav");
 }
 
 struct PlanCase {
