@@ -47,7 +47,7 @@ bool GlobalNewShopWindow::OnCreated(const WindowParams&) {
       if (GlobalNewShopWindow* page = self.get()) page->OnPay_Click(name);
     });
   }
-  Bind(TestCheckRestore, &GlobalNewShopWindow::TestCheckRestore_Click);
+  BindTestControls();
   Bind(FriendShare, &GlobalNewShopWindow::ShareToSession_Click);
   Bind(TimeLineShare, &GlobalNewShopWindow::ShareToTimeline_Click);
   Bind(PlayerLevelAwardButton, &GlobalNewShopWindow::PlayerLevelAwardButton_Click);
@@ -61,7 +61,8 @@ bool GlobalNewShopWindow::OnCreated(const WindowParams&) {
   CheckLuckySpinStatus();
   CheckShopItemState();
   CheckShareStatus();
-  for (GlobalItemPrice* price : gameObject()->GetComponentsInChildren<GlobalItemPrice>(true)) price->Initial();
+  if (ShowsStorePrices())
+    for (GlobalItemPrice* price : gameObject()->GetComponentsInChildren<GlobalItemPrice>(true)) price->Initial();
   return true;
 }
 
@@ -110,26 +111,41 @@ void GlobalNewShopWindow::FillTexts() {
   }
 }
 
+void GlobalNewShopWindow::BindTestControls() { Bind(TestCheckRestore, &GlobalNewShopWindow::TestCheckRestore_Click); }
+
+const std::map<std::string, std::string>& GlobalNewShopWindow::PayIds() const {
+  static const std::map<std::string, std::string> payIds = {
+      {"coin6", "8"},    {"coin30", "9"},    {"coin68", "10"},   {"steamina6", "18"}, {"steamina12", "17"},
+      {"adcard6", "19"}, {"adcard12", "16"}, {"diamond6", "20"}, {"diamond30", "21"}, {"diamond68", "22"}};
+  return payIds;
+}
+
+const std::map<std::string, int>& GlobalNewShopWindow::DialogKinds() const {
+  static const std::map<std::string, int> kinds = {{"1yuan", static_cast<int>(GlobalShopItemType::SuperGift)},
+                                                   {"vip", static_cast<int>(GlobalShopItemType::Vip)},
+                                                   {"infisteamina", static_cast<int>(GlobalShopItemType::InfiSteamina)}};
+  return kinds;
+}
+
+const char* GlobalNewShopWindow::DialogWindowName() const { return GlobalShopDialogWindow::kWindowName; }
+
 void GlobalNewShopWindow::OnPay_Click(const std::string& objectName) {
-  static const std::map<std::string, std::string> kPayIds = {
-      {"coin6", "8"},       {"coin30", "9"},       {"coin68", "10"},     {"steamina6", "18"}, {"steamina12", "17"},
-      {"adcard6", "19"},    {"adcard12", "16"},    {"diamond6", "20"},   {"diamond30", "21"}, {"diamond68", "22"}};
-  static const std::map<std::string, GlobalShopItemType> kDialogs = {{"1yuan", GlobalShopItemType::SuperGift},
-                                                                       {"vip", GlobalShopItemType::Vip},
-                                                                       {"infisteamina", GlobalShopItemType::InfiSteamina}};
-  static const std::map<std::string, int> kStamina = {{"1steamina", 1}, {"5steamina", 5}, {"10steamina", 10}};
-  static const std::map<std::string, int> kHints = {{"5hint", 5}, {"10hint", 10}, {"30hint", 30}};
-  if (auto pay = kPayIds.find(objectName); pay != kPayIds.end()) {
-    Pay(pay->second, nullptr, nullptr);
-  } else if (auto dialog = kDialogs.find(objectName); dialog != kDialogs.end()) {
+  if (auto pay = PayIds().find(objectName); pay != PayIds().end()) {
+    StorePay::Pay(pay->second, nullptr, nullptr, Edition());
+  } else if (auto dialog = DialogKinds().find(objectName); dialog != DialogKinds().end()) {
     OnConfirmDialog(dialog->second);
-  } else if (auto stamina = kStamina.find(objectName); stamina != kStamina.end()) {
-    BuyStaminaByGold(stamina->second);
-  } else if (auto hints = kHints.find(objectName); hints != kHints.end()) {
-    BuyHintsByDiamonds(hints->second);
+  } else {
+    BuyStaminaOrHints(objectName);
   }
   engine::Debug::Log("Gameobject Name = " + objectName);
   CheckShopItemState();
+}
+
+void GlobalNewShopWindow::BuyStaminaOrHints(const std::string& objectName) {
+  static const std::map<std::string, int> stamina = {{"1steamina", 1}, {"5steamina", 5}, {"10steamina", 10}};
+  static const std::map<std::string, int> hints = {{"5hint", 5}, {"10hint", 10}, {"30hint", 30}};
+  if (auto count = stamina.find(objectName); count != stamina.end()) BuyStaminaByGold(count->second);
+  if (auto count = hints.find(objectName); count != hints.end()) BuyHintsByDiamonds(count->second);
 }
 
 void GlobalNewShopWindow::BuyStaminaByGold(int count) {
@@ -170,8 +186,9 @@ void GlobalNewShopWindow::BuyHintsByDiamonds(int count) {
   });
 }
 
-void GlobalNewShopWindow::OnConfirmDialog(GlobalShopItemType kind) {
-  if (kind == GlobalShopItemType::SuperGift && OwnsSuperGift()) {
+void GlobalNewShopWindow::OnConfirmDialog(int kind) {
+  // The super gift has the same number in both editions.
+  if (kind == static_cast<int>(GlobalShopItemType::SuperGift) && OwnsSuperGift()) {
     ShowShopMessage(kSuperGiftOwnedTextId);
     return;
   }
@@ -179,7 +196,7 @@ void GlobalNewShopWindow::OnConfirmDialog(GlobalShopItemType kind) {
   Action refresh = [self] {
     if (GlobalNewShopWindow* page = self.get()) page->CheckShopItemState();
   };
-  OpenShopWindow(GlobalShopDialogWindow::kWindowName, GlobalShopDialogWindow::kUIGroup, WindowParams{kind, refresh});
+  OpenShopWindow(DialogWindowName(), GlobalShopDialogWindow::kUIGroup, WindowParams{kind, refresh});
 }
 
 void GlobalNewShopWindow::CheckShopItemState() {

@@ -2,6 +2,7 @@
 // The global edition's shop page, docked in the main window: store products by the object names
 // of its buttons, stamina for gold, hints for diamonds and the confirm dialogs of the special
 // products.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,9 @@ class GlobalNewShopWindow : public WindowBase, public IMainWinItem {
   bool OnCreated(const WindowParams& param) override;
   // A product button, by its object's name.
   void OnPay_Click(const std::string& objectName);
-  void OnConfirmDialog(GlobalShopItemType kind);
-  void CheckShopItemState();
+  // The confirm dialog of a kind of the edition's item type.
+  void OnConfirmDialog(int kind);
+  virtual void CheckShopItemState();
 
   // Bound in the template.
   void OnWatchAdForAdTicket_Click();
@@ -98,18 +100,29 @@ class GlobalNewShopWindow : public WindowBase, public IMainWinItem {
   // The uniform draw in [min, max] of the ticket advert; the engine's generator unless replaced.
   std::function<float(float min, float max)> DrawRange = [](float min, float max) { return engine::Random::Range(min, max); };
 
+ protected:
+  void Bind(const engine::Ref<DynamicEventGameObject>& control, void (GlobalNewShopWindow::*handler)());
+  void Bind(const engine::Ref<engine::Button>& button, void (GlobalNewShopWindow::*handler)());
+  void BuyStaminaOrHints(const std::string& objectName);
+
+  // What the mainland page does differently.
+  virtual const std::map<std::string, std::string>& PayIds() const;
+  virtual const std::map<std::string, int>& DialogKinds() const;
+  virtual const char* DialogWindowName() const;
+  virtual PayEdition Edition() const { return PayEdition::Global; }
+  virtual bool ShowsStorePrices() const { return true; }
+  virtual void OnShareFailed(SocialShareType type, const AuthError& error);
+  virtual void BindTestControls();
+
  private:
   void FillTexts();
   void BuyStaminaByGold(int count);
   void BuyHintsByDiamonds(int count);
   void Share(SocialShareType type);
   void OnShared(SocialShareType type);
-  void OnShareFailed(SocialShareType type, const AuthError& error);
   // Opens a self-closing award popup and closes it 2 s of real time later.
   void ShowPopupFor2Seconds(const char* windowName, WindowParams params);
   engine::Task DestroyLater(engine::Ref<engine::GameObject> popup);
-  void Bind(const engine::Ref<DynamicEventGameObject>& control, void (GlobalNewShopWindow::*handler)());
-  void Bind(const engine::Ref<engine::Button>& button, void (GlobalNewShopWindow::*handler)());
 
   int mVipCountTime = 0;
 

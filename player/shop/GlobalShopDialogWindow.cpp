@@ -9,7 +9,6 @@
 #include "player/data/CurrentPlayer.h"
 #include "player/data/PlayerData.h"
 #include "player/pay/PayTable.h"
-#include "player/shop/GlobalNewShopWindow.h"
 #include "player/shop/ShopRestore.h"
 
 namespace vh {
@@ -30,33 +29,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-const char* ShopLogicTypeName(int kind) {
-  switch (kind) {
-    case 3:
-    case 16:
-      return "LevelAward";
-    case 13:
-      return "SuperGift";
-    case 14:
-    case 26:
-      return "Vip";
-    case 15:
-    case 27:
-      return "InfiSteamina";
-    default:
-      return "";
-  }
-}
-
-bool RestoredProductOfKind(const std::vector<std::string>& productIds, const std::string& logicType) {
-  if (logicType.empty()) return false;
-  for (const std::string& productId : productIds) {
-    const engine::JsonData* row = PayTable::GetProductJsonData(productId);
-    if (row && PayTable::Column(*row, kPayLogicTypeColumn) == logicType) return true;
-  }
-  return false;
-}
-
 bool OwnsSuperGift() {
   const GameSetting* setting = GameSetting::GetSingleton();
   const BagManager* bag = BagManager::GetSingleton();
@@ -68,7 +40,9 @@ bool OwnsSuperGift() {
 }
 
 bool GlobalShopDialogWindow::OnCreated(const WindowParams& param) {
-  mPayItemType = ParamEnumAt<GlobalShopItemType>(param, 0).value_or(GlobalShopItemType::Illeagl);
+  if (const int* kind = ParamAt<int>(param, 0)) mKind = *kind;
+  else if (const auto* global = ParamAt<GlobalShopItemType>(param, 0)) mKind = static_cast<int>(*global);
+  else if (const auto* mainland = ParamAt<MainlandShopItemType>(param, 0)) mKind = static_cast<int>(*mainland);
   mCallback = ParamCallbackAt<Action>(param, 1);
   engine::Ref<GlobalShopDialogWindow> self(this);
   if (engine::Button* buy = Btn_Buy.get()) buy->onClick().Add([self] {
@@ -84,21 +58,20 @@ bool GlobalShopDialogWindow::OnCreated(const WindowParams& param) {
   return true;
 }
 
-bool GlobalShopDialogWindow::Bought() const {
+bool GlobalShopDialogWindow::Bought(ShopProduct product) const {
   const PlayerData* record = CurrentRecord();
   if (!record) return false;
-  switch (mPayItemType) {
-    case GlobalShopItemType::LevelAward:
+  switch (product) {
+    case ShopProduct::LevelAward:
       return record->hollowToken;
-    case GlobalShopItemType::SuperGift:
+    case ShopProduct::SuperGift:
       return OwnsSuperGift();
-    case GlobalShopItemType::Vip:
+    case ShopProduct::Vip:
       return record->infiniteAdTicket;
-    case GlobalShopItemType::InfiSteamina:
+    case ShopProduct::InfiSteamina:
       return record->infiniteStamina;
-    default:
-      return false;
   }
+  return false;
 }
 
 void GlobalShopDialogWindow::ShowBought() {
@@ -107,16 +80,20 @@ void GlobalShopDialogWindow::ShowBought() {
 }
 
 void GlobalShopDialogWindow::RefreshDialog() {
-  switch (mPayItemType) {
-    case GlobalShopItemType::Illeagl:
-      engine::Debug::Log("ShopItemType Error!");
-      return;
-    case GlobalShopItemType::LevelAward:
+  if (mKind == 0) {
+    engine::Debug::Log("ShopItemType Error!");
+    return;
+  }
+  const std::optional<ShopProduct> product = Product();
+  if (!product) return;
+  switch (*product) {
+    case ShopProduct::LevelAward:
       SetText(Ttile, 1303);
-      for (const auto* object : {&IconStamina, &IconCoin, &IconTime, &DescriNoAdOrTimeNode}) SetShown(*object, false);
+      for (const auto* object : {&IconStamina, &IconCoin, &IconTime}) SetShown(*object, false);
+      if (engine::GameObject* hidden = LevelAwardHiddenDescription()) hidden->SetActive(false);
       SetText(DescriText, 1305);
       break;
-    case GlobalShopItemType::SuperGift:
+    case ShopProduct::SuperGift:
       SetText(Ttile, 1287);
       SetShown(Btn_Restore, false);
       SetShown(SuperGiftTips, true);
@@ -124,7 +101,7 @@ void GlobalShopDialogWindow::RefreshDialog() {
       SetText(DescriCoin, 1277);
       SetText(DescriNoAdOrTime, 1278);
       break;
-    case GlobalShopItemType::Vip:
+    case ShopProduct::Vip:
       SetText(Ttile, 1286);
       SetText(DescriSteamina, 1283);
       SetText(DescriCoin, 1284);
@@ -132,38 +109,46 @@ void GlobalShopDialogWindow::RefreshDialog() {
       SetShown(IconTime, false);
       SetShown(IconNoTV, true);
       break;
-    case GlobalShopItemType::InfiSteamina:
+    case ShopProduct::InfiSteamina:
       SetText(Ttile, 1271);
       SetText(DescriSteamina, 1283);
       SetShown(IconCoin, false);
       SetShown(DescriNoAdOrTimeNode, false);
       break;
-    default:
-      return;
   }
-  if (Bought()) {
+  if (Bought(*product)) {
     ShowBought();
     return;
   }
-  const engine::JsonData* row = PayTable::GetShopRow(std::to_string(static_cast<int>(mPayItemType)));
+  ShowNotBought(*product);
+}
+
+void GlobalShopDialogWindow::ShowNotBought(ShopProduct) {
+  const engine::JsonData* row = PayTable::GetShopRow(std::to_string(mKind));
   if (GlobalItemPrice* price = ItemPrice.get(); price && row) price->Initial(PayTable::Column(*row, kPayProductIdColumn));
 }
 
 void GlobalShopDialogWindow::OnBuyClick() {
   engine::Ref<GlobalShopDialogWindow> self(this);
-  GlobalNewShopWindow::Pay(
-      std::to_string(static_cast<int>(mPayItemType)),
+  StorePay::Pay(
+      std::to_string(mKind),
       [self](const std::string&) {
         GlobalShopDialogWindow* dialog = self.get();
         if (!dialog) return;
         dialog->ShowBought();
         if (dialog->mCallback) dialog->mCallback();
       },
-      nullptr);
+      nullptr, Edition());
 }
 
 bool GlobalShopDialogWindow::IsContainItem(const std::vector<std::string>& productIds) const {
-  return RestoredProductOfKind(productIds, ShopLogicTypeName(static_cast<int>(mPayItemType)));
+  const std::optional<ShopProduct> product = Product();
+  if (!product) return false;
+  for (const std::string& productId : productIds) {
+    const engine::JsonData* row = PayTable::GetProductJsonData(productId);
+    if (row && PayTable::Column(*row, kPayLogicTypeColumn) == ShopProductName(*product)) return true;
+  }
+  return false;
 }
 
 void GlobalShopDialogWindow::PayRestoreButton_Click() {
@@ -171,7 +156,8 @@ void GlobalShopDialogWindow::PayRestoreButton_Click() {
   RestorePurchases([self](const std::vector<std::string>& productIds) {
     GlobalShopDialogWindow* dialog = self.get();
     if (!dialog) return;
-    engine::Debug::Log(std::string("CheckRestore success:") + ShopLogicTypeName(static_cast<int>(dialog->mPayItemType)));
+    const std::optional<ShopProduct> product = dialog->Product();
+    engine::Debug::Log(std::string("CheckRestore success:") + (product ? ShopProductName(*product) : "Illeagl"));
     if (dialog->IsContainItem(productIds)) dialog->ShowBought();
     if (dialog->mCallback) dialog->mCallback();
   });

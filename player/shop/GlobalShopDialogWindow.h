@@ -1,6 +1,8 @@
 #pragma once
 // The global shop's confirm dialog of the four special products: what the product gives,
-// whether it is owned, its store price, the purchase and the restore.
+// whether it is owned, its store price, the purchase and the restore. The mainland dialog
+// differs only where its hooks say.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "player/shop/GlobalItemPrice.h"
 #include "player/shop/ShopItemType.h"
+#include "player/shop/StorePay.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/text/LanguageTextBox.h"
 #include "ui/windows/WindowBase.h"
@@ -26,29 +29,33 @@ class GlobalShopDialogWindow : public WindowBase {
   // The template's close control (the engine binds no handler by name).
   engine::Ref<engine::GameObject> CloseButton;
 
-  // [kind (GlobalShopItemType or int), Action run after a purchase and after a restore]
+  // [kind (the edition's item type or an int), Action run after a purchase and after a restore]
   bool OnCreated(const WindowParams& param) override;
   void RefreshDialog();
   void OnBuyClick();
   void PayRestoreButton_Click();
   void OnClose();
 
-  GlobalShopItemType Kind() const { return mPayItemType; }
-  // A restored product whose Table/Pay row names this dialog's kind.
+  int Kind() const { return mKind; }
+  // A restored product whose Table/Pay row names this dialog's product.
   bool IsContainItem(const std::vector<std::string>& productIds) const;
 
+ protected:
+  virtual std::optional<ShopProduct> Product() const { return GlobalShopProduct(mKind); }
+  virtual PayEdition Edition() const { return PayEdition::Global; }
+  // The not-bought button: the store's price.
+  virtual void ShowNotBought(ShopProduct product);
+  // The object hidden for the level-award pass besides the three icons.
+  virtual engine::GameObject* LevelAwardHiddenDescription() const { return DescriNoAdOrTimeNode.get(); }
+
  private:
-  bool Bought() const;
+  bool Bought(ShopProduct product) const;
   void ShowBought();
 
-  GlobalShopItemType mPayItemType = GlobalShopItemType::Illeagl;
+  int mKind = 0;
   Action mCallback;
 };
 
-// The Table/Pay "LogicType" of a dialog kind.
-const char* ShopLogicTypeName(int kind);
-// A restored product whose row's "LogicType" is the name; rows missing are skipped.
-bool RestoredProductOfKind(const std::vector<std::string>& productIds, const std::string& logicType);
 // Whether the bag holds the super gift's item.
 bool OwnsSuperGift();
 

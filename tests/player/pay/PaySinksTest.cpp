@@ -119,21 +119,30 @@ TEST_F(PaySinksTest, ThePriceLookupTranslatesTheStoreIdsAndAnswersNoneBeforeTheS
 }
 
 // Each start re-delivers the restorable and subscription rows: such a row may only grant rights.
-TEST(PayContentTest, TheDemoPayRowsNameListedProductsAndOnlyRightsAreRestorable) {
-  std::ifstream file(std::string(VH_CONTENT_DIR) + "/tables/Table.json");
-  const nlohmann::ordered_json pay = nlohmann::ordered_json::parse(file)["Pay"];
-  for (const auto& [payId, row] : pay.items()) {
-    SCOPED_TRACE(payId);
-    const std::string productId = row["ProductId"];
-    const std::optional<vh::PayGoods> goods = vh::FindPayGoods(productId);
-    ASSERT_TRUE(goods) << productId << " books nothing";
-    const int type = row["Type"];
-    if (type == 2 || type == 3) {
-      EXPECT_TRUE(goods->OnlyRights()) << productId << " would be booked again at every start";
+TEST(PayContentTest, TheDemoPayRowsOfBothEditionsNameListedProductsAndOnlyRightsAreRestorable) {
+  struct Edition {
+    const char* file;
+    std::vector<std::string> shopPayIds;
+  };
+  for (const Edition& edition :
+       {Edition{"Table.json", {"3", "8", "9", "10", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22"}},
+        Edition{"MainlandPay.json", {"10", "11", "12", "13", "16", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30"}}}) {
+    SCOPED_TRACE(edition.file);
+    std::ifstream file(std::string(VH_CONTENT_DIR) + "/tables/" + edition.file);
+    const nlohmann::ordered_json pay = nlohmann::ordered_json::parse(file)["Pay"];
+    for (const auto& [payId, row] : pay.items()) {
+      SCOPED_TRACE(payId);
+      const std::string productId = row["ProductId"];
+      const std::optional<vh::PayGoods> goods = vh::FindPayGoods(productId);
+      ASSERT_TRUE(goods) << productId << " books nothing";
+      const int type = row["Type"];
+      if (type == 2 || type == 3) {
+        EXPECT_TRUE(goods->OnlyRights()) << productId << " would be booked again at every start";
+      }
     }
-  }
-  for (const std::string payId : {"3", "8", "9", "10", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22"}) {
-    EXPECT_TRUE(pay.contains(payId)) << "the global shop sells pay id " << payId;
+    for (const std::string& payId : edition.shopPayIds) {
+      EXPECT_TRUE(pay.contains(payId)) << "the shop sells pay id " << payId;
+    }
   }
 }
 

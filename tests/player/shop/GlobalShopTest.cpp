@@ -86,7 +86,7 @@ TEST_F(GlobalShopTest, TheSuperGiftOpensItsDialogOnlyWhileNoGiftIsOwned) {
   page->OnPay_Click("vip");
   world.game().Step();
   ASSERT_NE(Dialog(), nullptr);
-  EXPECT_EQ(Dialog()->Kind(), vh::GlobalShopItemType::Vip);
+  EXPECT_EQ(Dialog()->Kind(), 14);
   EXPECT_EQ(Dialog()->Ttile->TextId(), 1286);
   Dialog()->OnClose();
   world.game().Step();
@@ -101,7 +101,7 @@ TEST_F(GlobalShopTest, TheSuperGiftOpensItsDialogOnlyWhileNoGiftIsOwned) {
 TEST_F(GlobalShopTest, ADialogBuysItsKindAndARestoreOfItsProductShowsItBought) {
   vh::GlobalNewShopWindow* page = OpenPage();
   ASSERT_NE(page, nullptr);
-  page->OnConfirmDialog(vh::GlobalShopItemType::InfiSteamina);
+  page->OnConfirmDialog(15);
   world.game().Step();
   ASSERT_NE(Dialog(), nullptr);
   Dialog()->OnBuyClick();
@@ -113,7 +113,7 @@ TEST_F(GlobalShopTest, ADialogBuysItsKindAndARestoreOfItsProductShowsItBought) {
   Dialog()->OnClose();
   world.game().StepSeconds(3.0);
 
-  page->OnConfirmDialog(vh::GlobalShopItemType::Vip);
+  page->OnConfirmDialog(14);
   world.game().Step();
   ASSERT_TRUE(Dialog()->Btn_Buy->interactable());
   world.store().restoreAnswer = {"sub1pass", "fullStamina10"};

@@ -13,6 +13,13 @@
 
 namespace vhtest {
 
+nlohmann::ordered_json ShopWorld::MainlandTables() {
+  nlohmann::ordered_json tables = DefaultTables();
+  std::ifstream demo(std::string(VH_CONTENT_DIR) + "/tables/MainlandPay.json");
+  tables["Table"]["Pay"] = nlohmann::ordered_json::parse(demo)["Pay"];
+  return tables;
+}
+
 nlohmann::ordered_json ShopWorld::DefaultTables() {
   nlohmann::ordered_json tables = SelectionWorld::DefaultTables();
   std::ifstream demo(std::string(VH_CONTENT_DIR) + "/tables/Table.json");
@@ -24,7 +31,8 @@ nlohmann::ordered_json ShopWorld::DefaultTables() {
                                    {"WatchADForSteaminaLimit", "2"}, {"WatchADForSteamina", "3"}, {"WatchADForGoldCount", "3"},
                                    {"AdTicketGivenChance", "0.25"}, {"WxShareCooldown", "3600"}, {"WxShareSessionGold", "20"},
                                    {"WxShareSessionStamina", "2"}, {"WxShareTimelineGold", "30"}, {"WxShareTimelineStamina", "4"},
-                                   {"LuckySpinVipTime", "7200"}, {"NewPlayerGift", "40001,600,3"}})
+                                   {"LuckySpinVipTime", "7200"}, {"NewPlayerGift", "40001,600,3"},
+                                   {"SellHint", "50"}})
     setting[key] = value;
   return tables;
 }

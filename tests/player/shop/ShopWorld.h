@@ -35,6 +35,8 @@ class ShopWorld {
  public:
   // The selection tables with the demo's Table/Pay sheet and the shop's settings.
   static nlohmann::ordered_json DefaultTables();
+  // The same with the mainland edition's Table/Pay.
+  static nlohmann::ordered_json MainlandTables();
 
   explicit ShopWorld(const nlohmann::ordered_json& tables = DefaultTables());
   ~ShopWorld();
