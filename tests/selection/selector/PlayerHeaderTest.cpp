@@ -80,7 +80,7 @@ TEST_F(HeaderButtonsTest, EachButtonOpensItsWindow) {
   struct Case {
     const char* name;
     engine::Ref<engine::GameObject> SceneSelectorPlayerInfo::*button;
-    const char* asked;  // the window asked for, which other parts of the game bring
+    const char* asked;  // the window asked for; other parts of the game bring it
   };
   world.Tap(header->GhostIconButton.get());
   ASSERT_NE(world.Window("GhostGallery"), nullptr) << "the ghost gallery opens";
@@ -94,7 +94,11 @@ TEST_F(HeaderButtonsTest, EachButtonOpensItsWindow) {
   for (const Case& c : cases) {
     world.log().Clear();
     world.Tap((header->*c.button).get());
-    EXPECT_TRUE(world.log().Contains(std::string("WindowName is not exist: ") + c.asked)) << c.name;
+    // Open once its part is in the game; until then the stack says it was asked for.
+    engine::GameObject* opened = world.Window(c.asked);
+    EXPECT_TRUE(opened || world.log().Contains(std::string("WindowName is not exist: ") + c.asked)) << c.name;
+    if (opened) engine::Destroy(opened);
+    world.game().StepFrames(2);
   }
   world.Tap(header->MoonTipsButton.get());
   EXPECT_EQ(MsgBoxText(), 1198);
