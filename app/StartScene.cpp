@@ -40,6 +40,7 @@
 #include "player/gifts/GiftsRegistration.h"
 #include "player/sign/SignRegistration.h"
 #include "player/spin/SpinRegistration.h"
+#include "player/mail/MailRegistration.h"
 #include "scene/actor/ActorRegistration.h"
 #include "scene/bubble/BubbleRegistration.h"
 #include "scene/interlude/InterludeRegistration.h"
@@ -150,6 +151,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterGiftsComponents(registry);
   RegisterSignComponents(registry);
   RegisterSpinComponents(registry);
+  RegisterMailComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
   RegisterAwardComponents(registry);

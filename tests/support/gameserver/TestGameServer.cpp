@@ -21,7 +21,7 @@ std::optional<nlohmann::json> RecordOf(const nlohmann::json& root) {
 }  // namespace
 
 TestGameServer::TestGameServer() {
-  for (const char* route : {kLoginRoute, kUpdateRoute, kLoadRoute}) {
+  for (const char* route : {kLoginRoute, kUpdateRoute, kLoadRoute, kMailRoute}) {
     mServer.server().Post(route, [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res, false); });
     mServer.server().Post(std::string(route) + "2",
                           [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res, true); });
@@ -34,6 +34,7 @@ void TestGameServer::Configure(vh::GameServer& client) const {
   client.Router_Login = kLoginRoute;
   client.Router_UpdatePlayerData = kUpdateRoute;
   client.Router_LoadPlayerData = kLoadRoute;
+  client.Router_Mail = kMailRoute;
 }
 
 void TestGameServer::FailNext(const std::string& msgId, int times) { AnswerNext(msgId, "", times); }
@@ -150,6 +151,7 @@ nlohmann::json TestGameServer::Answer(const std::string& msgId, const std::strin
   } else if (msgId == "LoadPlayerDataReq") {
     auto stored = mRoots.find(account);
     if (stored != mRoots.end()) reply["dataRoot"] = stored->second;
+  } else if (AnswerMail(msgId, account, body, reply)) {
   } else {
     reply["errorId"] = "UnknownMsg";
   }

@@ -26,6 +26,7 @@ class TestGameServer {
   static constexpr const char* kLoginRoute = "/login";
   static constexpr const char* kUpdateRoute = "/update";
   static constexpr const char* kLoadRoute = "/load";
+  static constexpr const char* kMailRoute = "/mail";
   static constexpr const char* kCookieName = "vhsession";
 
   struct Request {
@@ -53,6 +54,11 @@ class TestGameServer {
   // The stored record of an account, parsed from its "PlayerData" text; none without one.
   std::optional<nlohmann::json> StoredRecord(const std::string& account) const;
 
+  // The mailbox of an account: "GetMailStateReq" answers the newest "createDate", "GetMailInfoReq"
+  // the mails, "ReceiveMailReq" sets a mail's "receiveDate" ("NoExistMail", "HasBeenReceived").
+  void AddMail(const std::string& account, nlohmann::json mail);
+  std::vector<nlohmann::json> Mails(const std::string& account) const;
+
   std::vector<Request> Requests() const;
   int Count(const std::string& msgId) const;
   void ClearRequests();
@@ -63,10 +69,13 @@ class TestGameServer {
                         httplib::Response& res);
   // A switch set for this message id, taken: "" fails in transport.
   std::optional<std::string> TakeFault(const std::string& msgId);
+  // Answers the mail messages into reply; false for any other message.
+  bool AnswerMail(const std::string& msgId, const std::string& account, const nlohmann::json& body, nlohmann::json& reply);
   static std::string AccountOf(const httplib::Request& req);
 
   mutable std::mutex mMutex;
   std::map<std::string, nlohmann::json> mRoots;
+  std::map<std::string, std::vector<nlohmann::json>> mMails;
   std::map<std::string, std::deque<std::string>> mFaults;
   std::vector<Request> mRequests;
   LoopbackServer mServer;

@@ -29,6 +29,7 @@
 #include "player/gifts/GiftsRegistration.h"
 #include "player/sign/SignRegistration.h"
 #include "player/spin/SpinRegistration.h"
+#include "player/mail/MailRegistration.h"
 #include "player/levelaward/LevelAwardRegistration.h"
 #include "player/windows/PlayerWindowsRegistration.h"
 #include "tests/support/ui/WindowLayer.h"
@@ -72,6 +73,7 @@ PlayerWindowWorld::PlayerWindowWorld(const nlohmann::ordered_json& tables) {
   vh::RegisterGiftsComponents(registry);
   vh::RegisterSignComponents(registry);
   vh::RegisterSpinComponents(registry);
+  vh::RegisterMailComponents(registry);
 
   mPlayers = std::make_unique<PlayerTestWorld>(tables);
   mAwards = std::make_unique<FakeAwardPipeline>();

@@ -1,0 +1,82 @@
+#pragma once
+// The player window world with a game-server client logged in to the loopback test server as
+// account "mailer", over libcurl.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/net/GameServer.h"
+#include "core/net/HttpManager.h"
+#include "platform/device/Application.h"
+#include "platform/device/Device.h"
+#include "platform/net/CurlTransport.h"
+#include "platform/net/IWebTransport.h"
+#include "platform/object/GameObject.h"
+#include "player/mail/AnnouncementItem.h"
+#include "player/mail/MailBox.h"
+#include "tests/support/gameserver/TestGameServer.h"
+#include "tests/support/playerwindows/PlayerWindowWorld.h"
+
+namespace mailtest {
+
+inline constexpr const char* kAccount = "mailer";
+
+class Bridge final : public vh::IAuthBridge {
+ public:
+  std::string GetId() override { return kAccount; }
+  std::string GetKey() override { return kAccount; }
+  bool IsLoginSuccessed() override { return true; }
+  void TraceEvent(const std::string&, const std::string&) override {}
+};
+
+inline nlohmann::ordered_json Tables() {
+  nlohmann::ordered_json tables = vhtest::PlayerWindowWorld::DefaultTables();
+  tables["English"]["1234"] = {{"Text", "A letter from the hollow"}};
+  return tables;
+}
+
+class MailWorld {
+ public:
+  MailWorld() : world(Tables()) {
+    vh::MailBox::Reset();
+    vh::AnnouncementItem::Reset();
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::IWebTransport::Install(std::make_shared<engine::CurlTransport>());
+    engine::GameObject* net = engine::GameObject::Create("Net");
+    net->AddComponent<vh::HttpManager>();
+    client = net->AddComponent<vh::GameServer>();
+    server.Configure(*client);
+    client->SetAuthProvider([this] { return static_cast<vh::IAuthBridge*>(&bridge); });
+    auto login = client->Login();
+    EXPECT_TRUE(RunUntil([&] { return login->IsDone(); })) << "login";
+  }
+  ~MailWorld() {
+    vh::MailBox::Reset();
+    vh::AnnouncementItem::Reset();
+    engine::IWebTransport::Install(nullptr);
+  }
+
+  // Frames with real time passing until the condition holds or ten seconds went by.
+  template <class Condition>
+  bool RunUntil(Condition condition, double seconds = 10.0) {
+    for (double i = 0; i < seconds * 60.0 && !condition(); ++i) {
+      world.game().Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return condition();
+  }
+
+  static nlohmann::json Mail(std::uint32_t id, std::int64_t createDate, nlohmann::json attachments = nlohmann::json::array(),
+                             std::uint32_t sender = 0, const std::string& title = "Hello") {
+    return {{"id", id},       {"sender", sender},       {"receiver", 1},  {"title", title}, {"content", "Read me"},
+            {"createDate", createDate}, {"receiveDate", 0}, {"attachment", attachments}};
+  }
+
+  vhtest::PlayerWindowWorld world;
+  vhtest::TestGameServer server;
+  Bridge bridge;
+  vh::GameServer* client = nullptr;
+};
+
+}  // namespace mailtest
