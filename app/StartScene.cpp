@@ -60,6 +60,9 @@
 #include "selection/widgets/WidgetsRegistration.h"
 #include "shell/ads/AdsRegistration.h"
 #include "shell/auth/AuthRegistration.h"
+#if defined(VH_DEBUG_TOOLS)
+#include "shell/debug/DebugRegistration.h"
+#endif
 #include "shell/follow/FollowRegistration.h"
 #include "shell/mainwindow/MainWindowRegistration.h"
 #include "shell/opening/OpeningRegistration.h"
@@ -168,6 +171,9 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterNotificationComponents(registry);
   RegisterPlayTimeComponents(registry);
   RegisterSetupComponents(registry);
+#if defined(VH_DEBUG_TOOLS)
+  RegisterDebugComponents(registry);
+#endif
   ads::RegisterAdsComponents(registry);
   engine::BundleAssetResolver::Install();
 }
