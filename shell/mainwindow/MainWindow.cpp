@@ -90,6 +90,7 @@ bool MainWindow::OnCreated(const WindowParams& param) {
   const PlayerData* record = CurrentRecord();
   const Start start = StartFor(mSceneId, mUseUnlock, record ? record->lastNormalSceneId : -1);
   FitDock();
+  BindDockButtons();
   AddSceneButtons();
   DockPages(start);
   CheckNeedShowStatus(mSceneId, mUseUnlock);
@@ -104,6 +105,21 @@ bool MainWindow::OnCreated(const WindowParams& param) {
 void MainWindow::FillIconState() {
   mIconState = {{NewPlayerGiftDot, 18}, {AdCard, 18}, {ProfileIcon, 2},  {GhostIcon, 4},     {HomeFurniture, 4},
                 {PerDaySign, 2},       {SpringTips, 2}, {Spring2021, 8}, {Spring2021AR, 8}};
+}
+
+void MainWindow::BindDockButtons() {
+  engine::Ref<MainWindow> self(this);
+  for (const engine::Ref<MainDockButton>& button : DockButtons) {
+    if (!button) continue;
+    engine::Ref<MainDockButton> dock = button;
+    DynamicEventGameObject::Get(button->gameObject())->Click.Add([self, dock](engine::PointerEventData&) {
+      MainWindow* window = self.get();
+      MainDockButton* pressed = dock.get();
+      if (!window || !pressed) return;
+      window->OnDockClick(pressed->Key);
+      window->OnDockBtnClick(pressed->Effect.get());
+    });
+  }
 }
 
 void MainWindow::FitDock() {
@@ -241,6 +257,7 @@ void MainWindow::ShowPage(const DockedPage& page, bool show) {
 }
 
 void MainWindow::SwitchButton(MainButton button) {
+  if (Background) Background->SetActive(button != MainButton::Button3);
   for (auto& [icon, mask] : mIconState)
     if (icon) icon->SetActive((static_cast<int>(button) & mask) != 0);
   if (YoutubeEvent) YoutubeEvent->SetActive(false);

@@ -20,6 +20,7 @@
 #include "platform/tween/TweenRelativePosition.h"
 #include "platform/ui/CanvasGroup.h"
 #include "shell/mainwindow/MainButton.h"
+#include "shell/mainwindow/MainDockButton.h"
 #include "shell/mainwindow/SceneEntryButton.h"
 #include "ui/effects/ButtonEffect.h"
 #include "ui/windows/IMainWinItem.h"
@@ -64,6 +65,9 @@ class MainWindow : public WindowBase {
   engine::Ref<engine::GameObject> SceneList;
   engine::Ref<engine::GameObject> ShowWindow;
   engine::Ref<engine::RectTransform> DockRect;
+  std::vector<engine::Ref<MainDockButton>> DockButtons;
+  // The window's backdrop; hidden on the home page, whose scene lies below the window.
+  engine::Ref<engine::GameObject> Background;
   int SidesDis = 0;
   // Element 0 is the selector page's button, element 1 the activity page's.
   std::vector<engine::Ref<ButtonEffect>> ButtonEffectGroup;
@@ -123,6 +127,7 @@ class MainWindow : public WindowBase {
   };
 
   void FillIconState();
+  void BindDockButtons();
   void FitDock();
   void DockPages(const Start& start);
   engine::GameObject* CreatePage(const PageSpec& spec);

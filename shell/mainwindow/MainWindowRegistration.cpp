@@ -13,7 +13,8 @@ void RegisterMainWindowComponents(engine::Registry& registry) {
   registry.Register<MainWindow>(
       "MainWindow",
       {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("SceneList", &W::SceneList),
-       Field("ShowWindow", &W::ShowWindow), Field("DockRect", &W::DockRect), Field("SidesDis", &W::SidesDis),
+       Field("ShowWindow", &W::ShowWindow), Field("DockRect", &W::DockRect), Field("DockButtons", &W::DockButtons),
+       Field("Background", &W::Background), Field("SidesDis", &W::SidesDis),
        Field("ButtonEffectGroup", &W::ButtonEffectGroup), Field("BGM", &W::BGM),
        Field("NewPlayerGift", &W::NewPlayerGift), Field("NewPlayerGiftDot", &W::NewPlayerGiftDot),
        Field("AdCard", &W::AdCard), Field("ProfileIcon", &W::ProfileIcon), Field("GhostIcon", &W::GhostIcon),
@@ -22,6 +23,8 @@ void RegisterMainWindowComponents(engine::Registry& registry) {
        Field("Spring2021AR", &W::Spring2021AR), Field("TopBgTween", &W::TopBgTween),
        Field("BottomBgTween", &W::BottomBgTween), Field("ShowLevelAwardDelay", &W::ShowLevelAwardDelay)});
   registry.Register<PlaceholderPage>("PlaceholderPage", {});
+  registry.Register<MainDockButton>("MainDockButton",
+                                    {Field("Key", &MainDockButton::Key), Field("Effect", &MainDockButton::Effect)});
   registry.Register<SceneEntryButton>("SceneEntryButton", {Field("Label", &SceneEntryButton::Label),
                                                            Field("UnlockMark", &SceneEntryButton::UnlockMark)});
 }
