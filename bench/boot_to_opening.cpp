@@ -8,6 +8,8 @@
 // program's start and exit; peak_rss_MB is the largest peak resident size of a booting process.
 // BM_BootToStartPrompt: the same boot, then a tap on the Guest button and the offline login up
 // to the start prompt.
+// BM_BootToMainWindow: on to the start tap of a player whose first scene is complete, through the
+// loading switch to the main window with its pages docked and the start page shown.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,6 +29,10 @@
 #include "platform/loop/ClockSource.h"
 #include "platform/loop/Runtime.h"
 #include "platform/ui/PointerEventData.h"
+#include "player/data/PlayerData.h"
+#include "player/myself/Myself.h"
+#include "scene/catalogue/SceneManager.h"
+#include "shell/mainwindow/MainWindow.h"
 #include "shell/opening/GlobalOpeningWindow.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "ui/windows/WindowManager.h"
@@ -35,7 +41,8 @@ namespace {
 
 constexpr const char* kProbeFlag = "--boot-probe";
 constexpr const char* kStartPromptProbeFlag = "--start-prompt-probe";
-constexpr int kMaxFrames = 1200;
+constexpr const char* kMainWindowProbeFlag = "--main-window-probe";
+constexpr int kMaxFrames = 2400;
 
 class QuietLog final : public engine::ILogHandler {
  public:
@@ -62,9 +69,36 @@ bool StartPromptShown() {
   return window && window->Ready();
 }
 
-// The child: one boot (to the start prompt when asked: a Guest tap once the opening window is
-// shown), then "<boot seconds> <frames>" on stdout; exit status 1 when it failed.
-int BootProbe(const char* dataFolder, bool toStartPrompt) {
+bool MainWindowShown() {
+  vh::MainWindow* window = vh::MainWindow::Instance();
+  return window && window->GetCurrWindow();
+}
+
+void Tap(vh::DynamicEventGameObject* target) {
+  engine::PointerEventData tap;
+  target->OnPointerDown(tap);
+  target->OnPointerUp(tap);
+  target->OnPointerClick(tap);
+}
+
+enum class ProbeEnd { Opening, StartPrompt, MainWindow };
+
+// The start tap of a player whose first scene is complete.
+bool TapStartAfterTheFirstScene() {
+  vh::PlayerData* record = vh::Myself::GetSingleton() ? vh::Myself::GetSingleton()->PlayerData() : nullptr;
+  vh::SceneManager* scenes = vh::SceneManager::GetSingleton();
+  if (!record || !scenes || scenes->SceneInfos().empty() || !OpeningWindow()->Background) return false;
+  vh::SceneData* first = record->GetOrNewScene(scenes->SceneInfos().front()->SceneName());
+  if (!first) return false;
+  first->success = 1;
+  Tap(OpeningWindow()->Background.get());
+  return true;
+}
+
+// The child: one boot to its end point (a Guest tap once the opening window is shown, the start
+// tap once the start prompt is), then "<boot seconds> <frames>" on stdout; exit status 1 when it
+// failed.
+int BootProbe(const char* dataFolder, ProbeEnd end) {
   const auto start = std::chrono::steady_clock::now();
   engine::Debug::SetLogHandler(std::make_shared<QuietLog>());
   engine::Application::SetPersistentDataPath(dataFolder);
@@ -75,18 +109,20 @@ int BootProbe(const char* dataFolder, bool toStartPrompt) {
   vh::ShellStartupServices services;
   vh::IStartupServices::Register(&services);
   if (!vh::app::LoadStartScene(VH_START_SCENE)) return 1;
-  auto done = toStartPrompt ? StartPromptShown : OpeningWindowShown;
-  bool tapped = false;
+  auto done = end == ProbeEnd::Opening ? OpeningWindowShown : end == ProbeEnd::StartPrompt ? StartPromptShown : MainWindowShown;
+  bool guestTapped = false;
+  bool startTapped = false;
   int frames = 0;
   for (; frames < kMaxFrames && !done(); ++frames) {
-    if (toStartPrompt && !tapped && OpeningWindowShown()) {
-      engine::PointerEventData tap;
+    if (end != ProbeEnd::Opening && !guestTapped && OpeningWindowShown()) {
       vh::DynamicEventGameObject* guest = OpeningWindow()->GuestButton.get();
       if (!guest) return 1;
-      guest->OnPointerDown(tap);
-      guest->OnPointerUp(tap);
-      guest->OnPointerClick(tap);
-      tapped = true;
+      Tap(guest);
+      guestTapped = true;
+    }
+    if (end == ProbeEnd::MainWindow && !startTapped && StartPromptShown()) {
+      if (!TapStartAfterTheFirstScene()) return 1;
+      startTapped = true;
     }
     simulated->Advance(1.0 / 60.0);
     runtime.Frame();
@@ -166,11 +202,16 @@ BENCHMARK(BM_BootToOpening)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_BootToStartPrompt(benchmark::State& state) { RunBoots(state, kStartPromptProbeFlag); }
 BENCHMARK(BM_BootToStartPrompt)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Target: within 400 ms and 96 MB peak resident memory.
+void BM_BootToMainWindow(benchmark::State& state) { RunBoots(state, kMainWindowProbeFlag); }
+BENCHMARK(BM_BootToMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], kProbeFlag) == 0) return BootProbe(argv[2], false);
-  if (argc == 3 && std::strcmp(argv[1], kStartPromptProbeFlag) == 0) return BootProbe(argv[2], true);
+  if (argc == 3 && std::strcmp(argv[1], kProbeFlag) == 0) return BootProbe(argv[2], ProbeEnd::Opening);
+  if (argc == 3 && std::strcmp(argv[1], kStartPromptProbeFlag) == 0) return BootProbe(argv[2], ProbeEnd::StartPrompt);
+  if (argc == 3 && std::strcmp(argv[1], kMainWindowProbeFlag) == 0) return BootProbe(argv[2], ProbeEnd::MainWindow);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
