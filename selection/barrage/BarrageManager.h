@@ -1,16 +1,34 @@
 #pragma once
-// The flying-comment manager. Its window is not built yet: it only receives the triggers.
+// The flying-comment manager: reads the comment sheet, keeps the comment layer open on the top
+// stack, and on each achievement trigger sends across the comments whose counter has exactly
+// their value (or any value).
+#include <map>
+#include <string>
+#include <vector>
+
 #include "core/base/IManagerBase.h"
 #include "core/base/Singleton.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "selection/barrage/BarrageRow.h"
 #include "selection/barrage/IFollowTrigger.h"
 
 namespace vh {
 
 class BarrageManager : public Singleton<BarrageManager>, public IManagerBase, public IFollowTrigger {
  public:
-  void Initial() override {}
+  static constexpr const char* kWindowName = "BarrageWindow";
+  static constexpr const char* kUIGroup = "barrage";
+
+  void Initial() override;
   void Release() override {}
-  void OnTrigger(const std::string&) override {}
+  void OnTrigger(const std::string& triggerName) override;
+
+  engine::GameObject* BarrageWindowObject() const { return mBarrageWindow.get(); }
+
+ private:
+  std::map<std::string, std::vector<BarrageRow>, std::less<>> mBarrageMap;
+  engine::Ref<engine::GameObject> mBarrageWindow;
 };
 
 }  // namespace vh
