@@ -49,9 +49,16 @@ void BarrageManager::Initial() {
   } else {
     engine::Debug::LogError("No sheet Table/Barrage for the flying comments.");
   }
-  WindowManager* windows = WindowManager::GetSingleton();
-  if (vh::WindowStack* stack = windows ? windows->TopWindowStack() : nullptr)
-    mBarrageWindow = stack->CreateWindow(kWindowName, kUIGroup, WindowParams{});
+}
+
+BarrageWindow* BarrageManager::Layer() {
+  if (!mBarrageWindow) {
+    WindowManager* windows = WindowManager::GetSingleton();
+    if (vh::WindowStack* stack = windows ? windows->TopWindowStack() : nullptr)
+      mBarrageWindow = stack->CreateWindow(kWindowName, kUIGroup, WindowParams{});
+  }
+  engine::GameObject* window = mBarrageWindow.get();
+  return window ? window->GetComponent<BarrageWindow>() : nullptr;
 }
 
 void BarrageManager::OnTrigger(const std::string& triggerName) {
@@ -78,8 +85,8 @@ void BarrageManager::OnTrigger(const std::string& triggerName) {
     }
     rows.push_back(row);
   }
-  if (engine::GameObject* window = mBarrageWindow.get())
-    if (auto* layer = window->GetComponent<BarrageWindow>()) layer->Push(rows);
+  if (rows.empty()) return;
+  if (BarrageWindow* layer = Layer()) layer->Push(rows);
 }
 
 }  // namespace vh

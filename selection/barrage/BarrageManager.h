@@ -15,6 +15,8 @@
 
 namespace vh {
 
+class BarrageWindow;
+
 class BarrageManager : public Singleton<BarrageManager>, public IManagerBase, public IFollowTrigger {
  public:
   static constexpr const char* kWindowName = "BarrageWindow";
@@ -24,7 +26,9 @@ class BarrageManager : public Singleton<BarrageManager>, public IManagerBase, pu
   void Release() override {}
   void OnTrigger(const std::string& triggerName) override;
 
-  engine::GameObject* BarrageWindowObject() const { return mBarrageWindow.get(); }
+  // The comment layer, opened when the first comment flies (opened during the start-up it
+  // would sit on the top stack before the start windows); null without a window layer.
+  BarrageWindow* Layer();
 
  private:
   std::map<std::string, std::vector<BarrageRow>, std::less<>> mBarrageMap;

@@ -50,7 +50,7 @@ class BarrageTest : public ::testing::Test {
     world.game().StepFrames(1);
   }
   vh::GameFollow& hub() { return world.players().follow(); }
-  vh::BarrageWindow* layer() { return barrage->BarrageWindowObject()->GetComponent<vh::BarrageWindow>(); }
+  vh::BarrageWindow* layer() { return barrage->Layer(); }
   std::vector<vh::BarrageItem*> Items() { return layer()->gameObject()->GetComponentsInChildren<vh::BarrageItem>(); }
   static engine::Vector2 At(vh::BarrageItem* item) {
     return static_cast<engine::RectTransform*>(item->Text->gameObject()->transform())->anchoredPosition();
@@ -62,7 +62,7 @@ class BarrageTest : public ::testing::Test {
 };
 
 TEST_F(BarrageTest, TheLayerIsAHudOnTheTopStack) {
-  ASSERT_NE(barrage->BarrageWindowObject(), nullptr);
+  ASSERT_NE(layer(), nullptr);
   EXPECT_TRUE(layer()->IsHUD);
   EXPECT_EQ(vhtest::SelectionWorld::Windows(world.top()), (std::vector<std::string>{"BarrageWindow(Clone)"}));
 }
