@@ -115,6 +115,12 @@ TEST_F(SelectorPlayTest, TheCentredClassicTileOpensItsEntryWindowWhoseStartPaysA
 
 namespace {
 
+// Steps until the loading switch has ended, at most the given seconds of the simulated clock.
+void StepUntilSwitched(vhtest::TestGame& game, double seconds = 20.0) {
+  for (double waited = 0; waited < seconds && vh::LoadingManager::GetSingleton()->IsSwitching(); waited += 0.5)
+    game.StepSeconds(0.5);
+}
+
 // One visit from the selector page: a tap on the scene's tile (centred first when it is not the
 // centred one), its entry window's start after 1 s, the scene loaded; answers the stamina the
 // start took.
@@ -125,6 +131,7 @@ float Enter(vhtest::TestGame& game, vh::SelectItem& page, int sceneId) {
     if (each->SceneId() == sceneId) tile = each;
   EXPECT_NE(tile, nullptr);
   if (!tile) return 0;
+  StepUntilSwitched(game);
   const bool centred = page.CurrentItemId() == sceneId;
   Click(tile->gameObject());
   if (!centred) game.StepSeconds(1.2);
@@ -138,6 +145,7 @@ float Enter(vhtest::TestGame& game, vh::SelectItem& page, int sceneId) {
   Click(node ? node->FindChild("Start") : nullptr);
   const float paid = before - record->stamina;
   game.StepSeconds(8.0);
+  StepUntilSwitched(game);
   return paid;
 }
 
@@ -187,6 +195,7 @@ TEST_F(SelectorPlayTest, TheMeadowThenTheParkAreWonAndFullyFoundAndTheResultIsSa
   EXPECT_FLOAT_EQ(Enter(game, *page, 1), 2.0f);
   FindKeyActors(game, 10);
   game.StepSeconds(12.0);
+  StepUntilSwitched(game);
   EXPECT_EQ(PlayedScene(), nullptr);
   page = SelectorPage();
   ASSERT_NE(page, nullptr);
@@ -199,6 +208,7 @@ TEST_F(SelectorPlayTest, TheMeadowThenTheParkAreWonAndFullyFoundAndTheResultIsSa
   EXPECT_EQ(PlayedScene()->SceneInfo()->SceneId, 2);
   FindKeyActors(game, 8);
   game.StepSeconds(12.0);
+  StepUntilSwitched(game);
   EXPECT_EQ(PlayedScene(), nullptr) << "the won mission leaves for the selector";
   vh::SceneData* park = record->GetScene("park");
   ASSERT_NE(park, nullptr);
