@@ -19,8 +19,10 @@ void VolumeManager::VolumeInitial() {
 float VolumeManager::GetMaxVolume() {
   const int position = engine::Microphone::GetPosition(mDevicename) - (kPeakSamples - 1);
   if (position < 0 || mVolumeData.empty() || !mRecord) return 0.0f;
-  std::fill(mVolumeData.begin(), mVolumeData.end(), 0.0f);
-  if (!mRecord->GetData(std::span<float>(mVolumeData), position)) return 0.0f;
+  // Only the first 128 samples are read: only they are cleared and copied.
+  const std::span<float> window(mVolumeData.data(), kPeakSamples);
+  std::fill(window.begin(), window.end(), 0.0f);
+  if (!mRecord->GetData(window, position)) return 0.0f;
   float peak = 0.0f;
   for (int i = 0; i < kPeakSamples; ++i) peak = std::max(peak, mVolumeData[static_cast<std::size_t>(i)] * mVolumeData[static_cast<std::size_t>(i)]);
   return peak * Factor;
