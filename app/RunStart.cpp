@@ -1,9 +1,12 @@
 #include "app/RunStart.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/config/GameSetting.h"
 #include "core/time/DateTimeUtil.h"
+#include "modes/adventure/AdventureData.h"
 #include "modes/passthrough/PassThroughData.h"
 #include "modes/runs/RunData.h"
 #include "modes/runs/RunRecord.h"
@@ -26,6 +29,13 @@ std::shared_ptr<ISwitchTarget> RunTargetFor(int mainSceneId) {
   if (name == "passthroughmode") {
     auto data = std::make_shared<PassThroughData>(mainSceneId, refresh, count);
     if (SceneData* record = data->MainSceneData()) record->AddEnter();
+    return data->GetNextSceneTarget({});
+  }
+  if (name == "adventuremode") {
+    // The choice window's first offer, with the first prop.
+    auto data = std::make_shared<AdventureData>(mainSceneId, refresh);
+    const std::optional<std::vector<int>> offer = data->GenerateRandomScene(3);
+    data->SetChooseByUser(offer ? offer->front() : data->SubSceneIds().front(), GamePropType::Half);
     return data->GetNextSceneTarget({});
   }
   if (name == "volumemode") return std::make_shared<VolumeData>(mainSceneId, refresh, count)->GetNextSceneTarget({});

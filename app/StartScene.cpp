@@ -14,6 +14,7 @@
 #include "core/util/UtilRegistration.h"
 #include "home/scene/HomeRegistration.h"
 #include "modes/daynight/DayNightRegistration.h"
+#include "modes/adventure/AdventureRegistration.h"
 #include "modes/passthrough/PassThroughRegistration.h"
 #include "modes/runs/RunsRegistration.h"
 #include "modes/survival/SurvivalRegistration.h"
@@ -145,6 +146,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterSurvivalComponents(registry);
   RegisterPassThroughComponents(registry);
   RegisterVolumeComponents(registry);
+  RegisterAdventureComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterMyselfComponents(registry);
   RegisterPlayerWindowsComponents(registry);

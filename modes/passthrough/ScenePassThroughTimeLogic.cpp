@@ -8,14 +8,13 @@
 #include "core/events/GlobalEventName.h"
 #include "core/switch/LoadingManager.h"
 #include "modes/runs/RunAward.h"
+#include "modes/runs/RunRadar.h"
 #include "modes/runs/SurvivalRoundWindow.h"
 #include "modes/windows/ModeWindowOpener.h"
 #include "modes/windows/TimeLogicAdWhenEndWindow.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/TaskRunner.h"
 #include "platform/loop/WaitObject.h"
-#include "platform/math/Random.h"
-#include "platform/object/RectTransform.h"
 #include "platform/object/World.h"
 #include "scene/actor/Actor.h"
 #include "scene/data/SceneData.h"
@@ -30,7 +29,6 @@ namespace vh {
 namespace {
 
 using Handler = EventCallback::OnEventResponseHandler;
-constexpr float kRadarNear = 0.333f;
 
 void DestroyWindow(engine::Component* window) {
   if (window) engine::Destroy(window->gameObject());
@@ -173,22 +171,7 @@ SceneMarker* ScenePassThroughTimeLogic::ShowRadar(Actor* actor) {
 }
 
 void ScenePassThroughTimeLogic::UseProp() {
-  Actor* actor = GetNoFoundActor();
-  if (!actor) return;
-  SceneMarker* radar = ShowRadar(actor);
-  if (!radar) return;
-  const GameSetting* setting = GameSetting::GetSingleton();
-  const float offset = setting ? setting->AdventurePropRadarOffset() : 0.0f;
-  // Drawn in this order: the two distances, then the two signs.
-  const float dx = engine::Random::Range(kRadarNear * offset, offset);
-  const float dy = engine::Random::Range(kRadarNear * offset, offset);
-  const float sx = engine::Random::value() < 0.5f ? 1.0f : -1.0f;
-  const float sy = engine::Random::value() < 0.5f ? 1.0f : -1.0f;
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(radar->transform())) {
-    const engine::Vector2 at = rect->anchoredPosition();
-    rect->SetAnchoredPosition({at.x + dx * sx, at.y + dy * sy});
-  }
-  radar->SetDestroyByActorClick();
+  if (Actor* actor = GetNoFoundActor()) RunRadar::Place(ShowRadar(actor));
 }
 
 void ScenePassThroughTimeLogic::OnPreMissionCompleted(int, Actor*) {
