@@ -65,17 +65,18 @@ void MailWindow::ShowList() {
     MailItem* item = row ? row->GetComponent<MailItem>() : nullptr;
     if (!item) continue;
     item->Initial(mail);
-    DynamicEventGameObject::Get(row)->Click.Add(DynamicEventGameObject::PointerEventDataHandler::Bind(this, &MailWindow::MailItem_Click));
+    engine::Ref<MailWindow> self(this);
+    engine::Ref<MailItem> tapped(item);
+    DynamicEventGameObject::Get(row)->Click.Add(DynamicEventGameObject::PointerEventDataHandler([self, tapped](engine::PointerEventData&) {
+      if (self && tapped) self->MailItem_Click(*tapped);
+    }));
   }
 }
 
-void MailWindow::MailItem_Click(engine::PointerEventData& data) {
-  engine::GameObject* pressed = data.pointerPress.get();
-  MailItem* row = pressed ? pressed->GetComponentInParent<MailItem>() : nullptr;
-  if (!row) return;
+void MailWindow::MailItem_Click(const MailItem& row) {
   // The shared record knows whether the mail was claimed since its row was made.
-  const MailData* shared = MailBox::Find(row->data().id);
-  const MailData mail = shared ? *shared : row->data();
+  const MailData* shared = MailBox::Find(row.data().id);
+  const MailData mail = shared ? *shared : row.data();
   engine::GameObject* detail = CreateUI(kMailDetailTemplate, nullptr);
   MailItemDetail* item = detail ? detail->GetComponent<MailItemDetail>() : nullptr;
   if (!item) return;

@@ -12,6 +12,7 @@
 namespace vh {
 
 class AnnouncementItem;
+class MailItem;
 class MailItemDetail;
 
 class MailWindow : public WindowBase {
@@ -41,7 +42,7 @@ class MailWindow : public WindowBase {
 
  private:
   void ShowList();
-  void MailItem_Click(engine::PointerEventData& data);
+  void MailItem_Click(const MailItem& row);
   void Announcement_Click(engine::PointerEventData&);
   void BackButton_Click(engine::PointerEventData&) { CloseDetail(); }
 

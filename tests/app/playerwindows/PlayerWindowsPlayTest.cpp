@@ -1,0 +1,172 @@
+// The game as it ships, headless: the daily sign-in, the lucky spin and the mailbox opened by
+// name, claimed with scripted taps, and vhtool showing the goods in the save the run wrote.
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "app/StartScene.h"
+#include "core/net/GameServer.h"
+#include "platform/device/Application.h"
+#include "platform/device/Device.h"
+#include "platform/loop/Time.h"
+#include "platform/net/CurlTransport.h"
+#include "platform/net/IWebTransport.h"
+#include "platform/ui/InputDriver.h"
+#include "platform/ui/PointerEventData.h"
+#include "player/data/PlayerData.h"
+#include "player/mail/MailItem.h"
+#include "player/mail/MailItemDetail.h"
+#include "player/mail/MailWindow.h"
+#include "player/myself/Myself.h"
+#include "player/sign/PerDaySignWindow.h"
+#include "player/spin/LuckySpinWindow.h"
+#include "shell/platform/ShellStartupServices.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestGame.h"
+#include "tests/support/ToolRun.h"
+#include "tests/support/gameserver/TestGameServer.h"
+#include "ui/input/DynamicEventGameObject.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowStack.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kAccount = "walker";
+
+class Bridge final : public vh::IAuthBridge {
+ public:
+  std::string GetId() override { return kAccount; }
+  std::string GetKey() override { return kAccount; }
+  bool IsLoginSuccessed() override { return true; }
+  void TraceEvent(const std::string&, const std::string&) override {}
+};
+
+void Click(engine::GameObject* object) {
+  ASSERT_NE(object, nullptr);
+  engine::PointerEventData tap;
+  auto* binding = vh::DynamicEventGameObject::Get(object);
+  binding->OnPointerDown(tap);
+  binding->OnPointerUp(tap);
+  binding->OnPointerClick(tap);
+}
+
+engine::GameObject* Open(const std::string& name, const std::string& group) {
+  vh::WindowStack* stack = vh::WindowManager::GetSingleton()->ActiveWindowStack();
+  return stack ? stack->CreateWindow(name, group, vh::WindowParams{}) : nullptr;
+}
+
+class PlayerWindowsPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Device::Current().Reset();
+    mRoot = fs::temp_directory_path() / ("vh_player_windows_play_" + std::to_string(::getpid()));
+    fs::remove_all(mRoot);
+    fs::create_directories(mRoot / "data");
+    fs::copy(VH_STREAMING_ASSETS, mRoot / "streaming", fs::copy_options::recursive);
+    engine::Application::SetPersistentDataPath((mRoot / "data").string());
+    engine::Application::SetStreamingAssetsPath((mRoot / "streaming").string());
+    vh::IStartupServices::Register(&mServices);
+    ASSERT_TRUE(vh::app::LoadStartScene(VH_START_SCENE));
+    mInput.TapObject(1200, "GlobalObjects(Clone)/UIRoot/WindowRoot/WindowStack4/GlobalOpeningWindow(Clone)/Buttons/Guest");
+    while (engine::Time::frameCount() < 1600) game.Step();
+  }
+  void TearDown() override {
+    vh::IStartupServices::Register(nullptr);
+    engine::IWebTransport::Install(nullptr);
+    std::error_code error;
+    fs::remove_all(mRoot, error);
+  }
+  template <class Condition>
+  bool RunUntil(Condition condition, double seconds = 10.0) {
+    for (double i = 0; i < seconds * 60.0 && !condition(); ++i) {
+      game.Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return condition();
+  }
+
+  vhtest::TestGame game;
+  vhtest::LogCapture log;
+  fs::path mRoot;
+  vhtest::TestGameServer server;
+  Bridge bridge;
+
+ private:
+  engine::InputDriver mInput;
+  vh::ShellStartupServices mServices;
+};
+
+TEST_F(PlayerWindowsPlayTest, SignSpinAndMailBookIntoTheSaveThatVhtoolOpens) {
+  vh::Myself* myself = vh::Myself::GetSingleton();
+  ASSERT_NE(myself, nullptr);
+  vh::PlayerData* record = myself->PlayerData();
+  ASSERT_NE(record, nullptr) << ::testing::PrintToString(log.Messages());
+  const std::uint32_t goldBefore = record->gold;
+
+  engine::GameObject* sign = Open(vh::PerDaySignWindow::kWindowName, vh::PerDaySignWindow::kUIGroup);
+  ASSERT_NE(sign, nullptr) << ::testing::PrintToString(log.Messages());
+  game.StepFrames(2);
+  Click(sign->GetComponent<vh::PerDaySignWindow>()->PlainButton->gameObject());
+  game.StepSeconds(4.0);
+  EXPECT_EQ(record->GetSignNum(), 1);
+  const std::uint32_t goldAfterSign = record->gold;
+  EXPECT_EQ(goldAfterSign, goldBefore + 20) << "day 1 of the demo: 20 gold";
+
+  ASSERT_NE(Open(vh::LuckySpinWindow::kWindowName, vh::LuckySpinWindow::kUIGroup), nullptr);
+  game.StepSeconds(6.0);
+  EXPECT_NE(record->luckySpinTime, 0);
+
+  // The mailbox talks to the test server as a logged-in player.
+  engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  engine::IWebTransport::Install(std::make_shared<engine::CurlTransport>());
+  vh::GameServer* client = vh::GameServer::GetSingleton();
+  ASSERT_NE(client, nullptr);
+  client->Offline = false;
+  server.Configure(*client);
+  client->SetAuthProvider([this] { return static_cast<vh::IAuthBridge*>(&bridge); });
+  auto login = client->Login();
+  ASSERT_TRUE(RunUntil([&] { return login->IsDone(); }));
+  server.AddMail(kAccount, {{"id", 1}, {"sender", 0}, {"receiver", 1}, {"title", "7212"}, {"content", "7213"},
+                            {"createDate", 1000}, {"receiveDate", 0},
+                            {"attachment", {{{"itemId", 10000001}, {"count", 120}}, {{"itemId", 10000006}, {"count", 7}},
+                                            {{"itemId", 10000005}, {"count", 3}}}}});
+  engine::GameObject* mail = Open(vh::MailWindow::kWindowName, vh::MailWindow::kUIGroup);
+  ASSERT_NE(mail, nullptr);
+  auto* window = mail->GetComponent<vh::MailWindow>();
+  vh::MailItem* row = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    for (const auto& child : window->Table->children())
+      if (auto* each = child->GetComponent<vh::MailItem>()) row = each;
+    return row != nullptr;
+  }));
+  EXPECT_EQ(row->TitleText->text(), "Welcome to Vesper Hollow");
+  Click(row->gameObject());
+  ASSERT_NE(window->currentDetail(), nullptr);
+  const std::uint32_t diamonds = record->diamond;
+  const std::int32_t hints = record->hintFindout;
+  Click(window->currentDetail()->GetComponent<vh::MailItemDetail>()->ReceiveMailButton->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return record->diamond == diamonds + 7; }));
+  EXPECT_EQ(record->hintFindout, hints + 3);
+  EXPECT_GE(record->gold, goldAfterSign + 120);
+  game.StepSeconds(2.0);
+
+  fs::path save;
+  for (const auto& entry : fs::directory_iterator(mRoot / "data"))
+    if (entry.path().extension() == ".dat") save = entry.path();
+  ASSERT_FALSE(save.empty());
+  vhtest::ToolRun opened = vhtest::RunTool(
+      VHTOOL_PATH, {"save", "open", "--user", save.stem().string(), "--start-scene", VH_START_SCENE, save.string()});
+  ASSERT_EQ(opened.exitCode, 0) << opened.output;
+  EXPECT_NE(opened.output.find("\"gold\": " + std::to_string(record->gold) + ","), std::string::npos) << opened.output;
+  EXPECT_NE(opened.output.find("\"diamond\": " + std::to_string(record->diamond) + ","), std::string::npos);
+  EXPECT_NE(opened.output.find("\"hintFindout\": " + std::to_string(record->hintFindout) + ","), std::string::npos);
+  EXPECT_NE(opened.output.find("\"signData\": 2,"), std::string::npos) << "day 1 signed";
+  EXPECT_NE(opened.output.find("\"luckySpinTime\": " + std::to_string(record->luckySpinTime)), std::string::npos);
+}
+
+}  // namespace
