@@ -7,30 +7,10 @@
 #include "platform/log/Debug.h"
 #include "player/data/CurrentPlayer.h"
 #include "player/data/PlayerData.h"
+#include "player/sheets/SheetCell.h"
 #include "ui/screen/UIUtility.h"
 
 namespace vh {
-namespace {
-
-std::int64_t RowLevel(const engine::JsonData& row) {
-  const engine::JsonData* cell = row.Find("Level");
-  if (!cell) return 0;
-  if (cell->IsString()) {
-    try {
-      return std::stoll(cell->GetString());
-    } catch (const std::exception&) {
-      return 0;
-    }
-  }
-  return cell->GetLong();
-}
-
-std::string Cell(const engine::JsonData& row, const char* column) {
-  const engine::JsonData* cell = row.Find(column);
-  return cell && cell->IsString() ? cell->GetString() : std::string();
-}
-
-}  // namespace
 
 const engine::JsonData* PlayerFrame::FrameRow(std::uint32_t level) {
   TableManager* tables = TableManager::GetSingleton();
@@ -39,7 +19,7 @@ const engine::JsonData* PlayerFrame::FrameRow(std::uint32_t level) {
   const engine::JsonData* chosen = nullptr;
   for (std::size_t i = 0; i < sheet->Count(); ++i) {
     const engine::JsonData& row = sheet->At(i);
-    if (RowLevel(row) > static_cast<std::int64_t>(level)) break;
+    if (SheetNumber(row, "Level") > static_cast<std::int64_t>(level)) break;
     chosen = &row;
   }
   return chosen;
@@ -52,7 +32,7 @@ void PlayerFrame::Start() {
     engine::Debug::LogError(kNoFrameLog);
     return;
   }
-  if (Frame) Frame->SetSprite(UIUtility::CreateSprite(Cell(*row, "IconName"), Cell(*row, "GroupName")));
+  if (Frame) Frame->SetSprite(UIUtility::CreateSprite(SheetText(*row, "IconName"), SheetText(*row, "GroupName")));
 }
 
 }  // namespace vh

@@ -16,19 +16,9 @@
 #include "player/data/PlayerData.h"
 #include "player/gifts/RewardedAdvert.h"
 #include "player/gifts/SettingNumbers.h"
+#include "player/sheets/SheetCell.h"
 
 namespace vh {
-namespace {
-
-std::string PackageOf(const engine::JsonData& row) {
-  const engine::JsonData* cell = row.Find("PackageId");
-  if (!cell) return {};
-  if (cell->IsString()) return cell->GetString();
-  return cell->IsInteger() ? std::to_string(cell->GetLong()) : std::string();
-}
-
-}  // namespace
-
 bool NewPlayerGiftWindow::OnCreated(const WindowParams& param) {
   mFunc = ParamCallbackAt<Action>(param, 0);
   TableManager* tables = TableManager::GetSingleton();
@@ -94,7 +84,7 @@ void NewPlayerGiftWindow::OnClick() {
 
 void NewPlayerGiftWindow::HandOut() {
   if (mCount < 0 || static_cast<std::size_t>(mCount) >= GiftCount()) return;
-  const std::string packageId = PackageOf(mTable->At(static_cast<std::size_t>(mCount)));
+  const std::string packageId = SheetText(mTable->At(static_cast<std::size_t>(mCount)), "PackageId");
   engine::PlayerPrefs::SetString(kLastClaimKey, std::to_string(DateTimeUtil::GetTimeStamp()));
   engine::PlayerPrefs::Save();
   IAwardPipeline* pipeline = ServiceProvider<IAwardPipeline>::Get();

@@ -8,7 +8,7 @@
 #include "player/data/BagManager.h"
 #include "player/data/CurrentPlayer.h"
 #include "player/data/PlayerData.h"
-#include "player/levelaward/LevelAwardRow.h"
+#include "player/sheets/SheetCell.h"
 #include "ui/screen/UIUtility.h"
 
 namespace vh {
@@ -16,15 +16,15 @@ namespace {
 
 constexpr const char* kIconGroup = "playerlevelaward";
 
-std::uint32_t RowItemId(const engine::JsonData& row) { return static_cast<std::uint32_t>(levelaward::Number(row, "ItemId")); }
+std::uint32_t RowItemId(const engine::JsonData& row) { return static_cast<std::uint32_t>(SheetNumber(row, "ItemId")); }
 
 // False (logged) when the row's item has no row of the item sheet to keep the claim bits in:
 // such an award could be claimed again and again.
 bool CanHoldBits(const engine::JsonData& row) {
   const BagManager* bag = BagManager::GetSingleton();
   if (bag && bag->GetItem(RowItemId(row))) return true;
-  engine::Debug::LogError("PlayerLevelAward level " + levelaward::Text(row, "Level") + ": item " +
-                          levelaward::Text(row, "ItemId") + " cannot hold the claim bits");
+  engine::Debug::LogError("PlayerLevelAward level " + SheetText(row, "Level") + ": item " +
+                          SheetText(row, "ItemId") + " cannot hold the claim bits");
   return false;
 }
 
@@ -35,7 +35,7 @@ std::int32_t RowBits(const engine::JsonData& row) {
 
 bool LevelReached(const engine::JsonData& row) {
   const PlayerData* record = CurrentRecord();
-  return record && static_cast<std::int64_t>(record->level) >= levelaward::Number(row, "Level");
+  return record && static_cast<std::int64_t>(record->level) >= SheetNumber(row, "Level");
 }
 
 void ShowSprite(engine::Image* image, const std::string& name) {
@@ -49,12 +49,12 @@ void PlayerLevelAwardItem::Initial(const engine::JsonData& row) {
   using Handler = DynamicEventGameObject::PointerEventDataHandler;
   if (HasVipPart()) {
     VipGetAwardButton->Click.Add(Handler::Bind(this, &PlayerLevelAwardItem::VipGetAwardButton_Click));
-    ShowSprite(VipGetAwardIcon.get(), levelaward::Text(mRow, "VipIcon"));
-    if (VipGetAwardCount) VipGetAwardCount->SetText(levelaward::Text(mRow, "VipShowCount"));
+    ShowSprite(VipGetAwardIcon.get(), SheetText(mRow, "VipIcon"));
+    if (VipGetAwardCount) VipGetAwardCount->SetText(SheetText(mRow, "VipShowCount"));
   }
-  ShowSprite(GetAwardIcon.get(), levelaward::Text(mRow, "Icon"));
+  ShowSprite(GetAwardIcon.get(), SheetText(mRow, "Icon"));
   if (GetAwardButton) GetAwardButton->Click.Add(Handler::Bind(this, &PlayerLevelAwardItem::GetAwardButton_Click));
-  if (GetAwardCount) GetAwardCount->SetText(levelaward::Text(mRow, "ShowCount"));
+  if (GetAwardCount) GetAwardCount->SetText(SheetText(mRow, "ShowCount"));
   RefreshUI();
 }
 
@@ -82,7 +82,7 @@ int PlayerLevelAwardItem::GetTextIdByState(PlayerLevelAwardState state) {
 }
 
 void PlayerLevelAwardItem::RefreshUI() {
-  if (PlayerLevelText) PlayerLevelText->SetText(std::to_string(levelaward::Number(mRow, "Level")));
+  if (PlayerLevelText) PlayerLevelText->SetText(std::to_string(SheetNumber(mRow, "Level")));
   if (HasVipPart()) {
     mVipState = GetAwardStateVip(mRow);
     DrawPart(mVipState, VipGetAwardImage.get(), VipGetAwardText.get());
@@ -112,7 +112,7 @@ void PlayerLevelAwardItem::Claim(bool vip) {
     engine::Debug::LogError("PlayerLevelAward: no award pipeline, nothing claimed");
     return;
   }
-  const std::string packageId = levelaward::Text(mRow, vip ? "VipPackageId" : "PackageId");
+  const std::string packageId = SheetText(mRow, vip ? "VipPackageId" : "PackageId");
   pipeline->ShowAndAddAwardToPlayerDataByPackageId(packageId, ResChangeLocation::PlayerLevelAward, {}, 1, true);
   // Each claim adds its own bit: the other award's bit stays whatever this row shows of it.
   const std::uint32_t itemId = RowItemId(mRow);

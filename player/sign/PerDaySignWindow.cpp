@@ -14,6 +14,7 @@
 #include "player/data/PlayerData.h"
 #include "player/gifts/RewardedAdvert.h"
 #include "player/gifts/SettingNumbers.h"
+#include "player/sheets/SheetCell.h"
 #include "scene/services/GhostCheck.h"
 #include "ui/windows/WindowFade.h"
 
@@ -24,13 +25,6 @@ const engine::JsonData* DayTable() {
   TableManager* tables = TableManager::GetSingleton();
   const engine::JsonData* sheet = tables ? tables->GetSheet("Table", "DayDay") : nullptr;
   return sheet && sheet->IsObject() ? sheet : nullptr;
-}
-
-std::string PackageOf(const engine::JsonData& row) {
-  const engine::JsonData* cell = row.Find("PackageId");
-  if (!cell) return {};
-  if (cell->IsString()) return cell->GetString();
-  return cell->IsInteger() ? std::to_string(cell->GetLong()) : std::string();
 }
 
 void SetActive(engine::GameObject* object, bool active) {
@@ -71,7 +65,7 @@ void PerDaySignWindow::ShowDay(engine::GameObject* slot, const engine::JsonData&
   IAwardPipeline* pipeline = ServiceProvider<IAwardPipeline>::Get();
   BagManager* bag = BagManager::GetSingleton();
   const PlayerData* record = CurrentRecord();
-  const engine::JsonData* entries = pipeline ? pipeline->GetAwardListByPackageId(PackageOf(row)) : nullptr;
+  const engine::JsonData* entries = pipeline ? pipeline->GetAwardListByPackageId(SheetText(row, "PackageId")) : nullptr;
   if (!entries || !entries->IsArray() || !bag || !record) return;
   for (std::size_t n = 0; n < entries->Count(); ++n) {
     const engine::JsonData& entry = entries->At(n);
@@ -125,7 +119,7 @@ void PerDaySignWindow::Claim(int multiple) {
   }
   record->SignToday(day);
   if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnSignIn(day, multiple);
-  pipeline->ShowAndAddAwardToPlayerDataByPackageId(PackageOf(*row), ResChangeLocation::PerDaySign, {}, multiple, true);
+  pipeline->ShowAndAddAwardToPlayerDataByPackageId(SheetText(*row, "PackageId"), ResChangeLocation::PerDaySign, {}, multiple, true);
   mCanSign = false;
   if (engine::GameObject* slot = static_cast<std::size_t>(day - 1) < AwardList.size() ? AwardList[day - 1].get() : nullptr) {
     SetActive(slot->FindChild("Signed"), true);

@@ -20,6 +20,7 @@
 #include "player/data/CurrentPlayer.h"
 #include "player/data/PlayerData.h"
 #include "player/gifts/RewardedAdvert.h"
+#include "player/sheets/SheetCell.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowStack.h"
 
@@ -28,25 +29,6 @@ namespace {
 
 constexpr const char* kThreeRewardWindow = "ThreeRewardSelectWindow";
 constexpr const char* kThreeRewardGroup = "threereward";
-
-std::int64_t IntCell(const engine::JsonData& row, const char* column) {
-  const engine::JsonData* cell = row.Find(column);
-  if (!cell) return 0;
-  if (cell->IsString()) {
-    try {
-      return std::stoll(cell->GetString());
-    } catch (const std::exception&) {
-      return 0;
-    }
-  }
-  return cell->GetLong();
-}
-
-std::string TextCell(const engine::JsonData& row, const char* column) {
-  const engine::JsonData* cell = row.Find(column);
-  if (!cell) return {};
-  return cell->IsString() ? cell->GetString() : std::to_string(cell->GetLong());
-}
 
 float WheelAngle(const engine::Transform* wheel) {
   const float z = wheel ? std::fmod(wheel->localEulerAngles().z, 360.0f) : 0.0f;
@@ -79,7 +61,7 @@ bool LuckySpinWindow::OnCreated(const WindowParams& param) {
   mLuckyTable = tables ? tables->GetSheet("Table", "LuckySpin") : nullptr;
   if (mLuckyTable && mLuckyTable->IsObject()) {
     for (std::size_t i = 0; i < mLuckyTable->Count(); ++i)
-      mItemWeights.push_back(static_cast<int>(IntCell(mLuckyTable->At(i), "Weights")));
+      mItemWeights.push_back(static_cast<int>(SheetNumber(mLuckyTable->At(i), "Weights")));
   } else {
     engine::Debug::LogError("LuckySpin sheet is missing");
     mLuckyTable = nullptr;
@@ -100,10 +82,10 @@ int LuckySpinWindow::AreaForRoll(const engine::JsonData& rows, int roll, std::st
   std::int64_t sum = 0;
   for (std::size_t i = 0; i < rows.Count(); ++i) {
     const engine::JsonData& row = rows.At(i);
-    sum += IntCell(row, "Weights") * 10;
+    sum += SheetNumber(row, "Weights") * 10;
     if (sum > roll) {
-      packageId = TextCell(row, "PackageId");
-      return static_cast<int>(IntCell(row, "Areaid"));
+      packageId = SheetText(row, "PackageId");
+      return static_cast<int>(SheetNumber(row, "Areaid"));
     }
   }
   return 0;
@@ -198,8 +180,8 @@ void LuckySpinWindow::GetTreaureReward() {
   const engine::JsonData* entries = pipeline ? pipeline->GetAwardListByPackageId(kChestPackageId) : nullptr;
   if (!entries || !entries->IsArray() || entries->Count() == 0) return;
   const engine::JsonData& entry = entries->At(static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(entries->Count()))));
-  const int itemId = static_cast<int>(IntCell(entry, AwardPackage::kItemIdKey));
-  const int count = static_cast<int>(IntCell(entry, AwardPackage::kCountKey));
+  const int itemId = static_cast<int>(SheetNumber(entry, AwardPackage::kItemIdKey));
+  const int count = static_cast<int>(SheetNumber(entry, AwardPackage::kCountKey));
   WindowManager* windows = WindowManager::GetSingleton();
   vh::WindowStack* stack = windows ? windows->ActiveWindowStack() : nullptr;
   if (!stack) return;
