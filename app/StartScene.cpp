@@ -19,6 +19,7 @@
 #include "modes/runs/RunsRegistration.h"
 #include "modes/survival/SurvivalRegistration.h"
 #include "modes/volume/VolumeRegistration.h"
+#include "modes/text/TextRegistration.h"
 #include "modes/timed/TimedRegistration.h"
 #include "modes/treaters/TreatersRegistration.h"
 #include "modes/windows/ModeWindowsRegistration.h"
@@ -147,6 +148,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterPassThroughComponents(registry);
   RegisterVolumeComponents(registry);
   RegisterAdventureComponents(registry);
+  RegisterTextComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterMyselfComponents(registry);
   RegisterPlayerWindowsComponents(registry);

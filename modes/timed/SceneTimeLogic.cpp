@@ -11,6 +11,7 @@
 #include "core/events/GlobalEventName.h"
 #include "core/net/HttpManager.h"
 #include "core/time/DateTimeUtil.h"
+#include "modes/windows/FrequentClickGuard.h"
 #include "modes/windows/ModeWindowOpener.h"
 #include "modes/windows/TimeLogicAdWhenEndWindow.h"
 #include "platform/log/Debug.h"
@@ -113,19 +114,11 @@ void SceneTimeLogic::Resume() {
 void SceneTimeLogic::OnSceneClick(const std::any&) { GuardClick(); }
 
 void SceneTimeLogic::GuardClick() {
-  const std::int64_t now = DateTimeUtil::GetTimeStamp();
-  mClickRecordList.push_back(now);
-  // Stamps are in click order: the old ones leave from the front.
-  for (std::size_t i = 0; i < mClickRecordList.size();) {
-    if (now - mClickRecordList[i] <= kGuardSeconds) ++i;
-    else mClickRecordList.erase(mClickRecordList.begin());
-  }
-  if (mClickRecordList.size() < kGuardClicks) return;
   engine::Ref<SceneTimeLogic> self(this);
-  mFrequentlyClickWindow = OpenModeWindow(FrequentlyClickWindow::kWindowName, {kGuardWindowSeconds, vh::Action([self] {
-                                                                                 if (self) self->mFrequentlyClickWindow = nullptr;
-                                                                               })});
-  mClickRecordList.clear();
+  if (engine::GameObject* window = GuardFrequentClick(mClickRecordList, vh::Action([self] {
+        if (self) self->mFrequentlyClickWindow = nullptr;
+      })))
+    mFrequentlyClickWindow = window;
 }
 
 void SceneTimeLogic::OnTVButtonClick(const std::any&) {

@@ -30,9 +30,6 @@ class SceneTimeLogic : public SceneLogicBase {
   static constexpr int kNothingToHintTextId = 1091;
   static constexpr const char* kResultLog = "Timed scene result: ";
   static constexpr const char* kTimedOutLog = "Timed scene timed out: ";
-  static constexpr int kGuardSeconds = 10;
-  static constexpr std::size_t kGuardClicks = 16;
-  static constexpr int kGuardWindowSeconds = 5;
   static constexpr float kEndWaitSeconds = 2.0f;
 
   float ShowTime = 3.0f;

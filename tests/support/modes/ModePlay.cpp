@@ -79,6 +79,13 @@ std::string PaymentJson() {
       "fields": {"NoButton": "No", "AdButton": "Ad"}}], "children": [)" + ButtonNode("No") + ", " + ButtonNode("Ad") + "]}";
 }
 
+// The picture actor the word and endless scenes make: one tap finds it; its picture fades.
+constexpr const char* kEndlessActorJson = R"({"name": "actor_endless", "rect": {"sizeDelta": [100, 100]},
+  "components": [{"type": "FoundClick"},
+                 {"type": "Actor", "fields": {"ValidBodyPartCount": 1, "BodyPart": ["Body"], "ClickArea": "Area"}}],
+  "children": [{"name": "Body", "rect": {}, "components": [{"type": "Image"}, {"type": "TweenScale"}, {"type": "TweenAlpha"}]},
+               {"name": "Area", "rect": {}, "components": [{"type": "ClickArea"}]}]})";
+
 }  // namespace
 
 ModePlay::ModePlay(const ModeSettings& settings, const std::string& extraSheets) {
@@ -90,7 +97,8 @@ ModePlay::ModePlay(const ModeSettings& settings, const std::string& extraSheets)
                     {{vh::Scene::kFoundKeyEffect, SceneHarness::kFoundKeyEffectJson},
                      {"HintKeyEffect", R"({"name": "HintKeyEffect", "rect": {}, "components": [{"type": "HintKeyEffect"}]})"},
                      {"FoundMark", R"({"name": "FoundMark", "rect": {}})"},
-                     {"NewbieFiger", R"({"name": "NewbieFiger", "rect": {}})"}});
+                     {"NewbieFiger", R"({"name": "NewbieFiger", "rect": {}})"},
+                     {"actor_endless", kEndlessActorJson}});
   scene.LoadBundle(vh::Scene::kGlobalSceneGroup);
   RegisterParamWindow(registry);
   ParamWindow::Opened().clear();
