@@ -2,6 +2,7 @@
 
 #include "platform/reflect/Registry.h"
 #include "shell/playtime/AuthShenHeHelper.h"
+#include "shell/playtime/PlayTimeLimits.h"
 #include "shell/playtime/PlayTimeWindows.h"
 
 namespace vh {
@@ -20,6 +21,7 @@ void RegisterPlayTimeComponents(engine::Registry& registry) {
   registry.Register<AntiAddictionWindow>("AntiAddictionWindow", {Field("ShowNode", &AntiAddictionWindow::ShowNode),
                                                                  Field("DisplayText", &AntiAddictionWindow::DisplayText),
                                                                  Field("Show", &AntiAddictionWindow::Show)});
+  PlayTimeLimits::Install();
 }
 
 }  // namespace vh

@@ -5,7 +5,7 @@ class Registry;
 
 namespace vh {
 
-// Registers the play-time manager and its three windows.
+// Registers the play-time manager and its three windows, and answers the shop's limits query.
 void RegisterPlayTimeComponents(engine::Registry& registry);
 
 }  // namespace vh

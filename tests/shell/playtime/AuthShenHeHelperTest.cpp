@@ -10,6 +10,8 @@
 #include "platform/loop/TaskRunner.h"
 #include "platform/object/GameObject.h"
 #include "platform/reflect/Registry.h"
+#include "core/switch/ServiceProvider.h"
+#include "player/shop/IPlayTimeLimits.h"
 #include "shell/auth/AuthManager.h"
 #include "shell/playtime/PlayTimeRegistration.h"
 #include "shell/playtime/PlayTimeWindows.h"
@@ -136,6 +138,15 @@ TEST_F(AuthShenHeHelperTest, LimitsAndTheRecordOnTheStoredPreferences) {
   helper->SetUserInfo({"account-1", 42, "20210315"});
   EXPECT_EQ(engine::PlayerPrefs::GetString("account-1"),
             R"({"mrId":"account-1","playDuration":42,"lastUpdateDate":"20210315"})");
+}
+
+TEST_F(AuthShenHeHelperTest, TheShopAsksTheLimitsThroughItsSeam) {
+  vh::IPlayTimeLimits* limits = vh::ServiceProvider<vh::IPlayTimeLimits>::Get();
+  ASSERT_NE(limits, nullptr);
+  EXPECT_FALSE(limits->Close());
+  EXPECT_TRUE(limits->IsAgeLimit());
+  helper->Close = true;
+  EXPECT_TRUE(limits->Close());
 }
 
 TEST(AntiAddictionWindowTest, TheRemainingTimeIsHoursMinutesAndSeconds) {

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The scripted meadow is played to its end; the game then opens the main window on the
+// activity page (scene 2 to unlock is not the player's last classic scene).
+constexpr int kMainWindowFrame = 4200;
+
+class Screenshot {
+ public:
+  explicit Screenshot(const fs::path& file)
+      : mPixels(stbi_load(file.c_str(), &mWidth, &mHeight, nullptr, 4), stbi_image_free) {}
+  bool loaded() const { return mPixels != nullptr; }
+  int width() const { return mWidth; }
+  int height() const { return mHeight; }
+  // Coloured pixels (channels spread by more than 15) in the 110-pixel square around a point.
+  int Coloured(int cx, int cy) const {
+    int count = 0;
+    for (int y = cy - 55; y < cy + 55; ++y)
+      for (int x = cx - 55; x < cx + 55; ++x) {
+        const unsigned char* p = mPixels.get() + (static_cast<std::size_t>(y) * mWidth + x) * 4;
+        const int high = std::max({p[0], p[1], p[2]});
+        const int low = std::min({p[0], p[1], p[2]});
+        if (high - low > 15) ++count;
+      }
+    return count;
+  }
+
+ private:
+  int mWidth = 0;
+  int mHeight = 0;
+  std::unique_ptr<unsigned char, void (*)(void*)> mPixels;
+};
+
+TEST(MainWindowScreenshot, TheDockAndTheActivityPagesIconsAreDrawn) {
+  const fs::path folder = fs::temp_directory_path() / ("vh_main_shot_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path shot = folder / "main.png";
+  // As in tests/app/classicshot: the window's run skips the leak check under the sanitizers.
+  const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" timeout -k 10 600 " + std::string(VH_XVFB_RUN) +
+                              " -a -s '-screen 0 1080x1920x24' '" + VH_GAME + "' --profile 1080x1920 --frames " +
+                              std::to_string(kMainWindowFrame) + " --input '" + VH_TEST_DATA +
+                              "/classic_meadow_play.json' --data '" + (folder / "data").string() + "' --screenshot '" +
+                              shot.string() + "' > '" + (folder / "log.txt").string() + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  Screenshot picture(shot);
+  ASSERT_TRUE(picture.loaded());
+  ASSERT_EQ(picture.width(), 1080);
+  ASSERT_EQ(picture.height(), 1920);
+  // The top bar, 90 pixels from the top: the two festival entries of the activity page show, the
+  // profile, sign-in, tips and video entries do not; the mail entry keeps its own visibility.
+  EXPECT_GT(picture.Coloured(540 - 300, 90), 3000);
+  EXPECT_GT(picture.Coloured(540 - 160, 90), 3000);
+  EXPECT_GT(picture.Coloured(540 + 260, 90), 1000);
+  for (int hidden : {-440, -20, 120, 400}) EXPECT_LT(picture.Coloured(540 + hidden, 90), 100) << hidden;
+  // The dock, 120 pixels above the bottom: the scenes, home, events and rank buttons' icons.
+  for (int slot : {1, 2, 3, 4}) EXPECT_GT(picture.Coloured(108 + 216 * slot, 1920 - 120), 1500) << slot;
+  fs::remove_all(folder);
+}
+
+}  // namespace
