@@ -11,6 +11,8 @@
 #include "player/data/CurrentPlayer.h"
 #include "player/data/Player.h"
 #include "player/data/PlayerData.h"
+#include "player/levelaward/PlayerLevelAwardWindow.h"
+#include "player/mail/MailWindow.h"
 #include "scene/catalogue/SceneManager.h"
 #include "selection/selector/ActivitySelectPage.h"
 #include "selection/selector/SelectItem.h"
@@ -42,14 +44,14 @@ bool TemplateAvailable(const std::string& templateName, const std::string& group
   return std::find(names.begin(), names.end(), templateName) != names.end();
 }
 
-void OpenOnActiveStack(const char* window, const char* group, const WindowParams& params) {
+engine::GameObject* OpenOnActiveStack(const char* window, const char* group, const WindowParams& params) {
   WindowManager* windows = WindowManager::GetSingleton();
   WindowStack* stack = windows ? windows->ActiveWindowStack() : nullptr;
   if (!stack) {
     engine::Debug::LogError(std::string("MainWindow: no window stack to open ") + window);
-    return;
+    return nullptr;
   }
-  stack->CreateWindow(window, group, params);
+  return stack->CreateWindow(window, group, params);
 }
 
 }  // namespace
@@ -97,8 +99,10 @@ bool MainWindow::OnCreated(const WindowParams& param) {
   SelectStartPage(start);
   PlayMusic();
   if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnEnterSceneSelector();
-  if (Player* player = CurrentPlayer(); player && player->HasLevelUp)
-    engine::Debug::Log("MainWindow: the level award window is not in the game yet");
+  if (Player* player = CurrentPlayer(); player && player->HasLevelUp) {
+    player->HasLevelUp = false;
+    PlayerLevelAwardWindow::DelayShow(ShowLevelAwardDelay);
+  }
   return true;
 }
 
@@ -283,7 +287,22 @@ void MainWindow::OnClosed() {
     if (IMainWinItem* item = page.item.get()) item->ItemRelease();
 }
 
-void MainWindow::OnMailClick() { OpenOnActiveStack("MailWindow", "mail", {}); }
+// When the mail window is gone, the mail entry's first child shows whether mail waits.
+void MainWindow::OnMailClick() {
+  engine::GameObject* mail = OpenOnActiveStack(MailWindow::kWindowName, MailWindow::kUIGroup, {});
+  WindowBase* window = mail ? mail->GetComponent<WindowBase>() : nullptr;
+  if (!window) return;
+  engine::Ref<MainWindow> self(this);
+  window->DestroyWindow.Add([self](engine::GameObject*) {
+    MainWindow* main = self.get();
+    if (!main) return;
+    MailWindow::GetMailState(main, [self](bool hasMail) {
+      MainWindow* open = self.get();
+      engine::GameObject* entry = open ? open->Mail.get() : nullptr;
+      if (entry && entry->transform()->childCount() > 0) entry->transform()->GetChild(0)->gameObject()->SetActive(hasMail);
+    });
+  });
+}
 void MainWindow::OnFacebookClick() { OpenOnActiveStack("FacebookShareWindow", "home", {}); }
 void MainWindow::OnYoububeEventClick() { OpenOnActiveStack("YoutubeEventWindow", "YoutubeEvent", {}); }
 

@@ -10,6 +10,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "player/data/BagManager.h"
+#include "player/data/Player.h"
 #include "player/data/PlayerData.h"
 #include "selection/ghost/GhostManager.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -248,6 +249,12 @@ TEST_F(MainWindowTest, TheGhostGoalsAreCheckedAtEachOpening) {
   EXPECT_TRUE(world.ghosts().CheckIsFound("1"));
   EXPECT_FALSE(world.ghosts().CheckIsFound("2"));  // the tower goal: no "towermode" row, so 0 entries
   EXPECT_NE(window->GetCurrWindow(), nullptr);
+}
+
+TEST_F(MainWindowTest, ALevelUpIsTakenOnceForTheLevelAwardWindow) {
+  world.players().player().HasLevelUp = true;
+  Open(0, false);
+  EXPECT_FALSE(world.players().player().HasLevelUp);
 }
 
 TEST_F(MainWindowTest, TheExitQuestionIsAskedOnceAtATime) {
