@@ -12,7 +12,7 @@
 #include "core/startup/StartupRegistration.h"
 #include "core/switch/SwitchRegistration.h"
 #include "core/util/UtilRegistration.h"
-#include "home/scene/HomeRegistration.h"
+#include "home/setup/HomeRegistration.h"
 #include "modes/daynight/DayNightRegistration.h"
 #include "modes/adventure/AdventureRegistration.h"
 #include "modes/passthrough/PassThroughRegistration.h"

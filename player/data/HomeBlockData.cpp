@@ -2,6 +2,19 @@
 
 namespace vh {
 
+HomeMarkData* HomeBlockData::GetMarkData(const std::string& markName) {
+  auto found = markMap.find(markName);
+  return found == markMap.end() ? nullptr : &found->second;
+}
+
+HomeMarkData* HomeBlockData::NewMarkData(const std::string& markName) {
+  if (markMap.contains(markName)) return nullptr;
+  HomeMarkData& mark = markMap[markName];
+  mark.InitialDirtyData(this);
+  Dirty();
+  return &mark;
+}
+
 void HomeBlockData::InitialDirtyData(DirtyData* parent) {
   DirtyData::InitialDirtyData(parent);
   for (auto& [name, mark] : markMap) mark.InitialDirtyData(this);

@@ -14,6 +14,11 @@ class HomeBlockData : public DirtyData {
  public:
   std::map<std::string, HomeMarkData> markMap;
 
+  // The mark's record, or null when it has none.
+  HomeMarkData* GetMarkData(const std::string& markName);
+  // A new record linked under this block, or null when the name already has one.
+  HomeMarkData* NewMarkData(const std::string& markName);
+
   // Links this block, then every mark under it.
   void InitialDirtyData(DirtyData* parent) override;
 

@@ -1,0 +1,9 @@
+#include "home/scene/HomeImage.h"
+
+namespace vh {
+
+void HomeImage::Awake() {
+  ActiveColor = color();
+}
+
+}  // namespace vh
