@@ -110,6 +110,10 @@ HomeMarkData* HomeBlock::NewMarkData(const std::string& markName) const {
   return mBlockData ? mBlockData->NewMarkData(markName) : nullptr;
 }
 
+void HomeBlock::RemoveMarkData(const std::string& markName) const {
+  if (mBlockData) mBlockData->RemoveMarkData(markName);
+}
+
 const std::vector<engine::Ref<engine::Image>>& HomeBlock::AllImages() {
   if (!mImagesGathered) {
     for (engine::Image* image : gameObject()->GetComponentsInChildren<engine::Image>(true)) mAllImages.emplace_back(image);

@@ -50,6 +50,7 @@ class HomeBlock : public engine::Component {
   // Null while the block has no record.
   HomeMarkData* GetMarkData(const std::string& markName) const;
   HomeMarkData* NewMarkData(const std::string& markName) const;
+  void RemoveMarkData(const std::string& markName) const;
 
   engine::GameObject* BlockUnlockPoint() const { return UnlockPoint ? UnlockPoint.get() : gameObject(); }
   const std::string& GroupName() const { return mGroupName; }

@@ -3,10 +3,14 @@
 #include "core/switch/ISwitchTargetFactory.h"
 #include "core/switch/ServiceProvider.h"
 #include "home/floating/FloatingRegistration.h"
+#include "home/furniture/FurnitureRegistration.h"
+#include "home/ghost/GhostRegistration.h"
+#include "home/guide/GuideRegistration.h"
 #include "home/scene/HomeManager.h"
 #include "home/scene/HomeSceneRegistration.h"
 #include "home/scene/HomeSceneTarget.h"
 #include "home/tips/TipsRegistration.h"
+#include "home/tree/TreeRegistration.h"
 #include "selection/selector/SceneSelectorPlayerInfo.h"
 
 namespace vh {
@@ -38,6 +42,10 @@ void RegisterHomeComponents(engine::Registry& registry) {
   RegisterHomeTipsComponents(registry);
   RegisterHomeFloatingComponents(registry);
   RegisterHomeSceneComponents(registry);
+  RegisterHomeTreeComponents(registry);
+  RegisterHomeGuideComponents(registry);
+  RegisterHomeFurnitureComponents(registry);
+  RegisterHomeGhostComponents(registry);
   static HomeTargets targets;
   static HomeCounts counts;
   ServiceProvider<IHomeTargetFactory>::Install([] { return static_cast<IHomeTargetFactory*>(&targets); });

@@ -15,6 +15,14 @@ HomeMarkData* HomeBlockData::NewMarkData(const std::string& markName) {
   return &mark;
 }
 
+void HomeBlockData::RemoveMarkData(const std::string& markName) {
+  auto found = markMap.find(markName);
+  if (found == markMap.end()) return;
+  RemoveChild(&found->second);
+  markMap.erase(found);
+  Dirty();
+}
+
 void HomeBlockData::InitialDirtyData(DirtyData* parent) {
   DirtyData::InitialDirtyData(parent);
   for (auto& [name, mark] : markMap) mark.InitialDirtyData(this);

@@ -19,6 +19,9 @@ class HomeBlockData : public DirtyData {
   // A new record linked under this block, or null when the name already has one.
   HomeMarkData* NewMarkData(const std::string& markName);
 
+  // Drops the mark's record; nothing when it has none.
+  void RemoveMarkData(const std::string& markName);
+
   // Links this block, then every mark under it.
   void InitialDirtyData(DirtyData* parent) override;
 

@@ -100,6 +100,8 @@ TEST_F(SelectorPlayTest, TheCentredClassicTileOpensItsEntryWindowWhoseStartPaysA
   const float before = record->stamina;
   const int cost = vh::SceneManager::GetSingleton()->GetSceneInfo(1)->Stamina;
   game.StepSeconds(1.1);
+  // The main window's switch ends once the home scene beside it has loaded.
+  for (int frame = 0; frame < 600 && vh::LoadingManager::GetSingleton()->IsSwitching(); ++frame) game.Step();
   engine::GameObject* panel = entry->FindChild("Panel");
   engine::GameObject* node = panel ? panel->FindChild("NormalNode") : nullptr;
   Click(node ? node->FindChild("Start") : nullptr);

@@ -54,8 +54,13 @@ HomeWorld::HomeWorld(const nlohmann::ordered_json& tables) {
 
 HomeWorld::~HomeWorld() = default;
 
-vh::HomeScene* HomeWorld::Build(const nlohmann::ordered_json& homeTemplate) {
+vh::HomeScene* HomeWorld::Build(const nlohmann::ordered_json& homeTemplate, const std::string& group) {
   mTemplate = homeTemplate;
+  if (group != mGroup || !mGroupLoaded) {
+    mGroup = group;
+    if (vh::ResourceManager* resources = vh::ResourceManager::GetSingleton(); resources && group != kGroup)
+      mGroupLoaded = resources->AssetBundleLoadHelper().LoadAssetBundle(group);
+  }
   auto parsed = engine::Template::Parse("HomeScene", homeTemplate.dump(), engine::Registry::Default());
   if (!parsed) {
     ADD_FAILURE() << "the home template does not parse";
@@ -69,7 +74,7 @@ vh::HomeScene* HomeWorld::Build(const nlohmann::ordered_json& homeTemplate) {
     ADD_FAILURE() << "the home template has no HomeScene";
     return nullptr;
   }
-  home->Initial(kGroup);
+  home->Initial(mGroup);
   mManager->SetCurrentScene(home);
   home->HomeShow();
   mSelection->game().Step();
@@ -96,7 +101,7 @@ vh::HomeScene* HomeWorld::Reload() {
     return nullptr;
   }
   player->SetPlayerData(std::make_unique<vh::PlayerData>(std::move(*back.value)));
-  return Build(mTemplate);
+  return Build(mTemplate, mGroup);
 }
 
 vh::HomeScene* HomeWorld::scene() const { return mManager->CurrentScene(); }

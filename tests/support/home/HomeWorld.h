@@ -41,7 +41,8 @@ class HomeWorld {
   LogCapture& log() { return mSelection->log(); }
 
   // Builds the scene from the template, initialises and shows it (the home page shown).
-  vh::HomeScene* Build(const nlohmann::ordered_json& homeTemplate);
+  // group is the scene's full bundle group; the demo's "scenes_home" is loaded for it.
+  vh::HomeScene* Build(const nlohmann::ordered_json& homeTemplate, const std::string& group = kGroup);
   // Releases the scene, writes and reads the record back, builds and shows it again.
   vh::HomeScene* Reload();
   void Release();
@@ -62,6 +63,8 @@ class HomeWorld {
   std::unique_ptr<SelectionWorld> mSelection;
   vh::HomeManager* mManager = nullptr;
   nlohmann::ordered_json mTemplate;
+  std::string mGroup = kGroup;
+  bool mGroupLoaded = false;
   engine::GameObject* mSceneObject = nullptr;
 };
 
