@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "home/furniture/HomeFurnitureWindow.h"
+#include "selection/selector/SceneSelectorPlayerInfo.h"
+#include "platform/ui/Text.h"
 #include "home/scene/HomeScene.h"
 #include "platform/object/GameObject.h"
 #include "player/data/HomeBlockData.h"
@@ -60,6 +62,27 @@ TEST(HomeFurnitureTest, APlaceWhoseItemHasNoRowGetsNoNameOrIcon) {
   ASSERT_EQ(list->Items().size(), 1u);
   EXPECT_EQ(list->Items()[0]->TextId(), 0);
   EXPECT_EQ(list->Items()[0]->Icon->sprite(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HomeFurnitureTest, TheSelectorHeadersFurnitureButtonOpensTheList) {
+  vhtest::HomeWorld world;
+  world.Build(vhtest::home::Scene({vhtest::home::Block("A", {{"RequireLevel", -1}}, {vhtest::home::Place("Sofa", {2001}, 5)})}));
+  engine::GameObject* selector = world.selection().active()->CreateWindow("SceneSelectorWindow", "sceneselector", {1, false});
+  ASSERT_NE(selector, nullptr);
+  auto* header = selector->GetComponentInChildren<vh::SceneSelectorPlayerInfo>();
+  ASSERT_NE(header, nullptr);
+  world.selection().game().StepFrames(4);
+  world.Tap(header->HomeFurnitureButton.get());
+  engine::GameObject* list = world.Window(vh::HomeFurnitureWindow::kWindowName);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetComponent<vh::HomeFurnitureWindow>()->Items().size(), 1u);
+  // The header shows the home's counts.
+  header->RefreshUI();
+  EXPECT_EQ(header->HomeFurnitureText->text(), "0/1");
 }
 
 }  // namespace
