@@ -152,14 +152,16 @@ TEST_F(HomeGhostTest, InALockedBlockTheGhostHidesAndTheSpotShowsTheLockTip) {
   world.record().level = 1;
   Build(false);
   EXPECT_FALSE(Ghost()->gameObject()->activeSelf());
-  vh::GameFollow::GetSingleton()->OnFindGhost("1");
-  EXPECT_EQ(world.Window(vh::HomeRepairCompleteWindow::kWindowName), nullptr);
   engine::GameObject* spot = world.scene()->gameObject()->GetComponentInChildren<vh::HomeGhostFoundClick>(true)->gameObject();
   world.Tap(spot);
   engine::GameObject* tip = world.Window(vh::HomeTipsWindow::kWindowName);
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->GetComponent<vh::HomeTipsWindow>()->Text->Params(), std::vector<std::string>{"3"});
   EXPECT_FALSE(world.record().ghostData.contains("2"));
+  // Found while its block is locked: still hidden, no collect button.
+  vh::GameFollow::GetSingleton()->OnFindGhost("1");
+  EXPECT_FALSE(Ghost()->gameObject()->activeSelf());
+  EXPECT_EQ(world.Window(vh::HomeRepairCompleteWindow::kWindowName), nullptr);
 }
 
 TEST_F(HomeGhostTest, TheSpotFindsItsGhostOnceItsBlockIsUnlocked) {
