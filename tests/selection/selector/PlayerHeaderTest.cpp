@@ -80,14 +80,14 @@ TEST_F(HeaderButtonsTest, EachButtonOpensItsWindow) {
   struct Case {
     const char* name;
     engine::Ref<engine::GameObject> SceneSelectorPlayerInfo::*button;
-    const char* asked;  // the window asked for; other parts of the game bring it
+    const char* asked;  // the window asked for; other parts of the game bring it (the home's furniture list
+                        // is shown opening in the home suite)
   };
   world.Tap(header->GhostIconButton.get());
   ASSERT_NE(world.Window("GhostGallery"), nullptr) << "the ghost gallery opens";
   engine::Destroy(world.Window("GhostGallery"));
   world.game().StepFrames(2);
   const Case cases[] = {
-      {"furniture", &SceneSelectorPlayerInfo::HomeFurnitureButton, "HomeFurnitureWindow"},
       {"gold", &SceneSelectorPlayerInfo::AddGoldButton, "ShopWindow2"},
       {"stamina", &SceneSelectorPlayerInfo::AddStaminaGoldButton, "ShopWindow2"},
   };
