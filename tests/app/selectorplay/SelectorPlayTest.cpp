@@ -141,8 +141,6 @@ float Enter(vhtest::TestGame& game, vh::SelectItem& page, int sceneId) {
   EXPECT_NE(entry, nullptr);
   if (!entry) return 0;
   game.StepSeconds(1.1);
-  // The main window's switch ends once the home scene beside it has loaded.
-  for (int frame = 0; frame < 600 && vh::LoadingManager::GetSingleton()->IsSwitching(); ++frame) game.Step();
   const float before = record->stamina;
   engine::GameObject* panel = entry->FindChild("Panel");
   engine::GameObject* node = panel ? panel->FindChild("NormalNode") : nullptr;
