@@ -5,14 +5,12 @@
 
 #include "core/config/GameSetting.h"
 #include "core/events/GameFollow.h"
-#include "core/events/GlobalEventName.h"
 #include "core/switch/LoadingManager.h"
 #include "modes/runs/RunAward.h"
+#include "modes/runs/RunEnd.h"
 #include "modes/runs/RunEndAdvert.h"
 #include "modes/runs/RunRadar.h"
-#include "modes/runs/SurvivalRoundWindow.h"
 #include "modes/windows/ModeWindowOpener.h"
-#include "modes/windows/TimeLogicAdWhenEndWindow.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/TaskRunner.h"
 #include "platform/loop/WaitObject.h"
@@ -31,17 +29,10 @@
 #include "scene/effects/RadarEffect.h"
 #include "scene/root/Scene.h"
 #include "ui/screen/UIUtility.h"
-#include "ui/windows/MsgBox.h"
 
 namespace vh {
 
 namespace {
-
-using Handler = EventCallback::OnEventResponseHandler;
-
-void DestroyWindow(engine::Component* window) {
-  if (window) engine::Destroy(window->gameObject());
-}
 
 template <class T>
 void Gather(std::vector<engine::Ref<engine::UITweener>>& list, engine::GameObject* root,
@@ -55,24 +46,6 @@ void Gather(std::vector<engine::Ref<engine::UITweener>>& list, engine::GameObjec
 
 }  // namespace
 
-void SceneAdventureTimeLogic::OnInitial() {
-  SceneLogicBase::OnInitial();
-  Scene* scene = SceneRoot();
-  if (!scene) return;
-  vh::EventHandler& hub = scene->EventHandler();
-  hub.RegisterJsonEvent(GlobalEventName::EventName_SceneInitial, Handler::Bind(this, &SceneAdventureTimeLogic::OnSceneInitial));
-  hub.RegisterJsonEvent(GlobalEventName::EventName_TVButtonClick, Handler::Bind(this, &SceneAdventureTimeLogic::OnTVButtonClick));
-  hub.RegisterJsonEvent(GlobalEventName::EventName_SceneGroundClick, Handler::Bind(this, &SceneAdventureTimeLogic::OnSceneClick));
-  hub.RegisterJsonEvent(GlobalEventName::ActorEventName_ActorClick, Handler::Bind(this, &SceneAdventureTimeLogic::OnSceneClick));
-}
-
-void SceneAdventureTimeLogic::OnRelease() {
-  SceneLogicBase::OnRelease();
-  if (mClickGuard.Window()) engine::Destroy(mClickGuard.Window());
-  DestroyWindow(mTimerWindow.get());
-  DestroyWindow(mGamePlayWindow.get());
-}
-
 void SceneAdventureTimeLogic::ModeSceneInitial(std::shared_ptr<IModeData> data) {
   mAdventureData = std::dynamic_pointer_cast<AdventureData>(data);
   if (!mAdventureData) {
@@ -82,9 +55,7 @@ void SceneAdventureTimeLogic::ModeSceneInitial(std::shared_ptr<IModeData> data) 
   if (mAdventureData->CurrentGamePropType == GamePropType::Freeze) GatherFreezeTweens();
   Scene* scene = SceneRoot();
   if (vh::SceneData* record = scene ? scene->SceneData() : nullptr) record->ClearKeyData();
-  engine::GameObject* window = OpenModeWindow(TimerWindow::kWindowName, {});
-  mTimerWindow = window ? window->GetComponent<TimerWindow>() : nullptr;
-  if (!mTimerWindow) return;
+  if (!OpenTimerWindow()) return;
   engine::Ref<SceneAdventureTimeLogic> self(this);
   mTimerWindow->Initial(TimerWindow::TimerType::Decrease, static_cast<float>(mAdventureData->RemainTime), true,
                         mAdventureData->CurrentGamePropType,
@@ -113,69 +84,10 @@ std::size_t SceneAdventureTimeLogic::FrozenTweenCount() const {
   return mPosCache.size() + mColorCache.size() + mAlphaCache.size() + mRotCache.size() + mScaleCache.size();
 }
 
-void SceneAdventureTimeLogic::OnHintFindoutInitial(const std::any& button) {
-  engine::GameObject* const* object = std::any_cast<engine::GameObject*>(&button);
-  if (object && *object) (*object)->SetActive(false);
-}
-
-void SceneAdventureTimeLogic::OnPostBeginInterlude(const std::any& data) {
-  SceneLogicBase::OnPostBeginInterlude(data);
-  engine::StartCoroutine(this, ShowTimeWindow(ShowTime, StartTime));
-}
-
-engine::Task SceneAdventureTimeLogic::ShowTimeWindow(float showTime, float startTime) {
-  const int round = mAdventureData ? mAdventureData->FinishedSceneCount : 1;
-  std::shared_ptr<bool> done = SurvivalRoundWindow::Open(round, showTime, false);
-  co_await engine::WaitUntil([closed = done.get()] { return *closed; });
-  if (mTimerWindow) mTimerWindow->Show();
-  co_await engine::WaitForSecondsRealtime(startTime - showTime);
-  Resume();
-}
-
-void SceneAdventureTimeLogic::Pause() {
-  if (mTimerWindow) mTimerWindow->Pause(true);
-}
-
-void SceneAdventureTimeLogic::Resume() {
-  if (mTimerWindow) mTimerWindow->Pause(false);
-}
-
-void SceneAdventureTimeLogic::OnSceneClick(const std::any&) { mClickGuard.Click(); }
-
-void SceneAdventureTimeLogic::OnTVButtonClick(const std::any&) {
-  if (mDisableButton) return;
-  // The clock keeps running behind the menu.
-  engine::Ref<SceneAdventureTimeLogic> self(this);
-  mSetupWindow = OpenModeWindow(kSetupMenuWindowMini, {ActionBool([self](bool exit) {
-                                  if (self) self->mSetupWindow = nullptr;
-                                  if (exit) LeaveToSceneSelector();
-                                })});
-}
-
-void SceneAdventureTimeLogic::CloseSetupWindow() {
-  if (mSetupWindow) engine::Destroy(mSetupWindow.get());
-  mSetupWindow = nullptr;
-}
-
 void SceneAdventureTimeLogic::OnHint() {
   // One prop a round: a second tap is refused before any payment.
   if (mDisableButton || mPropUsed) return;
-  if (!CanGiveAward()) {
-    MsgBox::Show(kNoAdvertTextId);
-    return;
-  }
-  engine::Ref<SceneAdventureTimeLogic> self(this);
-  Scene* scene = SceneRoot();
-  TimeLogicAdWhenEndWindow::Show(
-      scene ? scene->SceneData() : nullptr, vh::Action([self] {
-        if (self) self->Pause();
-      }),
-      vh::Action([self] {
-        if (self) self->Resume();
-      }),
-      TimeLogicAdWhenEndWindow::Finished([self](bool adWhenEnd, bool hint) {
-        if (self) self->OnPropPaid(adWhenEnd, hint);
-      }));
+  PayProp();
 }
 
 void SceneAdventureTimeLogic::OnPropPaid(bool adWhenEnd, bool hint) {
@@ -346,26 +258,12 @@ engine::Task SceneAdventureTimeLogic::WaitAdWhenEndForTimerFinished() {
   }
   CloseSetupWindow();
   CountPlayedSeconds();
-  if (GameFollow* follow = GameFollow::GetSingleton()) {
-    follow->OnSceneMissionCompleted(data->MainSceneInfo().get());
-    // Seconds played over the whole run, not the seconds left.
-    follow->UserData()[GameFollow::UserData_ScenePlayTime] = static_cast<int>(data->PlayedSeconds);
-    follow->OnSceneLeave(data->MainSceneInfo().get());
-  }
+  // Seconds played over the whole run, not the seconds left.
+  RunEnd::ReportMainScene(*data, data->PlayedSeconds);
   co_await RunEndAdvert::WaitDone(done);
   if (mTimerWindow) mTimerWindow->StopUrgent();
-  const int rounds = data->FinishedSceneCount - 1;
-  RunAward award;
-  if (data->MainSceneInfo()) {
-    const int coins = mGamePlayWindow ? mGamePlayWindow->CoinNum() : 0;
-    award = RunAward::Rounds(RunAwardInput::Current(*data->MainSceneInfo(), coins), RunAward::kAdventureK,
-                             data->FinishedSceneCount, setting ? setting->AdventureAwardGoldBase() : 0);
-  }
-  engine::Debug::Log(kRunEndLog + std::to_string(data->MainSceneId()) + " rounds " + std::to_string(rounds) + " gold " +
-                     std::to_string(award.gold) + " exp " + std::to_string(award.exp));
-  if (Scene* scene = SceneRoot()) scene->PlayWin();
-  data->RecordCount(rounds);
-  award.Open(data->MainSceneInfo());
+  RunEnd::FinishRounds(*data, SceneRoot(), data->FinishedSceneCount, RunAward::kAdventureK, setting ? setting->AdventureAwardGoldBase() : 0,
+                       mGamePlayWindow ? mGamePlayWindow->CoinNum() : 0, kRunEndLog);
 }
 
 }  // namespace vh

@@ -5,15 +5,12 @@
 
 #include "core/config/GameSetting.h"
 #include "core/events/GameFollow.h"
-#include "core/events/GlobalEventName.h"
 #include "core/switch/LoadingManager.h"
 #include "modes/runs/RunAward.h"
+#include "modes/runs/RunEnd.h"
 #include "modes/runs/RunRadar.h"
-#include "modes/runs/SurvivalRoundWindow.h"
 #include "modes/windows/ModeWindowOpener.h"
-#include "modes/windows/TimeLogicAdWhenEndWindow.h"
 #include "platform/log/Debug.h"
-#include "platform/loop/TaskRunner.h"
 #include "platform/loop/WaitObject.h"
 #include "platform/object/World.h"
 #include "scene/actor/Actor.h"
@@ -22,37 +19,8 @@
 #include "scene/effects/RadarEffect.h"
 #include "scene/root/Scene.h"
 #include "scene/services/GhostCheck.h"
-#include "ui/windows/MsgBox.h"
 
 namespace vh {
-
-namespace {
-
-using Handler = EventCallback::OnEventResponseHandler;
-
-void DestroyWindow(engine::Component* window) {
-  if (window) engine::Destroy(window->gameObject());
-}
-
-}  // namespace
-
-void ScenePassThroughTimeLogic::OnInitial() {
-  SceneLogicBase::OnInitial();
-  Scene* scene = SceneRoot();
-  if (!scene) return;
-  vh::EventHandler& hub = scene->EventHandler();
-  hub.RegisterJsonEvent(GlobalEventName::EventName_SceneInitial, Handler::Bind(this, &ScenePassThroughTimeLogic::OnSceneInitial));
-  hub.RegisterJsonEvent(GlobalEventName::EventName_TVButtonClick, Handler::Bind(this, &ScenePassThroughTimeLogic::OnTVButtonClick));
-  hub.RegisterJsonEvent(GlobalEventName::EventName_SceneGroundClick, Handler::Bind(this, &ScenePassThroughTimeLogic::OnSceneClick));
-  hub.RegisterJsonEvent(GlobalEventName::ActorEventName_ActorClick, Handler::Bind(this, &ScenePassThroughTimeLogic::OnSceneClick));
-}
-
-void ScenePassThroughTimeLogic::OnRelease() {
-  SceneLogicBase::OnRelease();
-  if (mClickGuard.Window()) engine::Destroy(mClickGuard.Window());
-  DestroyWindow(mTimerWindow.get());
-  DestroyWindow(mGamePlayWindow.get());
-}
 
 void ScenePassThroughTimeLogic::ModeSceneInitial(std::shared_ptr<IModeData> data) {
   mPassThroughData = std::dynamic_pointer_cast<PassThroughData>(data);
@@ -63,9 +31,7 @@ void ScenePassThroughTimeLogic::ModeSceneInitial(std::shared_ptr<IModeData> data
   Scene* scene = SceneRoot();
   // Every visit starts with nothing found.
   if (vh::SceneData* record = scene ? scene->SceneData() : nullptr) record->ClearKeyData();
-  engine::GameObject* window = OpenModeWindow(TimerWindow::kWindowName, {});
-  mTimerWindow = window ? window->GetComponent<TimerWindow>() : nullptr;
-  if (!mTimerWindow) return;
+  if (!OpenTimerWindow()) return;
   engine::Ref<ScenePassThroughTimeLogic> self(this);
   mTimerWindow->Initial(TimerWindow::TimerType::Accumulate, mPassThroughData->AccumulateTime, true, GamePropType::Radar,
                         vh::Action([self] {
@@ -75,55 +41,11 @@ void ScenePassThroughTimeLogic::ModeSceneInitial(std::shared_ptr<IModeData> data
   if (!RadarLeft()) mTimerWindow->ShowHintButton(false);
 }
 
-void ScenePassThroughTimeLogic::OnHintFindoutInitial(const std::any& button) {
-  // The run takes hints from its timer only.
-  engine::GameObject* const* object = std::any_cast<engine::GameObject*>(&button);
-  if (object && *object) (*object)->SetActive(false);
-}
-
-void ScenePassThroughTimeLogic::OnPostBeginInterlude(const std::any& data) {
-  SceneLogicBase::OnPostBeginInterlude(data);
-  engine::StartCoroutine(this, ShowTimeWindow(ShowTime, StartTime));
-}
-
-engine::Task ScenePassThroughTimeLogic::ShowTimeWindow(float showTime, float startTime) {
-  const int round = mPassThroughData ? mPassThroughData->FinishedSceneCount : 1;
-  const bool wait = mPassThroughData && mPassThroughData->WaitClickOfUser;
-  std::shared_ptr<bool> done = SurvivalRoundWindow::Open(round, showTime, wait);
-  co_await engine::WaitUntil([closed = done.get()] { return *closed; });
-  if (mPassThroughData) mPassThroughData->WaitClickOfUser = false;
-  if (mTimerWindow) mTimerWindow->Show();
-  co_await engine::WaitForSecondsRealtime(startTime - showTime);
-  Resume();
-}
-
-void ScenePassThroughTimeLogic::Pause() {
-  if (mTimerWindow) mTimerWindow->Pause(true);
-}
-
-void ScenePassThroughTimeLogic::Resume() {
-  if (mTimerWindow) mTimerWindow->Pause(false);
-}
-
-void ScenePassThroughTimeLogic::OnSceneClick(const std::any&) { mClickGuard.Click(); }
-
-void ScenePassThroughTimeLogic::OnTVButtonClick(const std::any&) {
-  if (mDisableButton) return;
-  // The clock keeps running behind the menu.
-  engine::Ref<ScenePassThroughTimeLogic> self(this);
-  mSetupWindow = OpenModeWindow(kSetupMenuWindowMini, {ActionBool([self](bool exit) {
-                                  if (!self) {
-                                    if (exit) LeaveToSceneSelector();
-                                    return;
-                                  }
-                                  self->mSetupWindow = nullptr;
-                                  if (exit) self->LeaveRun();
-                                })});
-}
-
-bool ScenePassThroughTimeLogic::RadarLeft() const {
-  const GameSetting* setting = GameSetting::GetSingleton();
-  return !mRadarUsed && mPassThroughData && mPassThroughData->UseHintCount < (setting ? setting->PassThroughRadarCount() : 0);
+bool ScenePassThroughTimeLogic::TakeWaitForTap() {
+  if (!mPassThroughData) return false;
+  const bool wait = mPassThroughData->WaitClickOfUser;
+  mPassThroughData->WaitClickOfUser = false;
+  return wait;
 }
 
 void ScenePassThroughTimeLogic::LeaveRun() {
@@ -134,28 +56,18 @@ void ScenePassThroughTimeLogic::LeaveRun() {
   LeaveToSceneSelector();
 }
 
+bool ScenePassThroughTimeLogic::RadarLeft() const {
+  const GameSetting* setting = GameSetting::GetSingleton();
+  return !mRadarUsed && mPassThroughData && mPassThroughData->UseHintCount < (setting ? setting->PassThroughRadarCount() : 0);
+}
+
 void ScenePassThroughTimeLogic::OnHint() {
   // Refused before any payment once this sub-scene's radar or the run's are used up.
   if (mDisableButton || !RadarLeft()) return;
-  if (!CanGiveAward()) {
-    MsgBox::Show(kNoAdvertTextId);
-    return;
-  }
-  engine::Ref<ScenePassThroughTimeLogic> self(this);
-  Scene* scene = SceneRoot();
-  TimeLogicAdWhenEndWindow::Show(
-      scene ? scene->SceneData() : nullptr, vh::Action([self] {
-        if (self) self->Pause();
-      }),
-      vh::Action([self] {
-        if (self) self->Resume();
-      }),
-      TimeLogicAdWhenEndWindow::Finished([self](bool adWhenEnd, bool hint) {
-        if (self) self->OnHintPaid(adWhenEnd, hint);
-      }));
+  PayProp();
 }
 
-void ScenePassThroughTimeLogic::OnHintPaid(bool adWhenEnd, bool hint) {
+void ScenePassThroughTimeLogic::OnPropPaid(bool adWhenEnd, bool hint) {
   mAdWhenEnd = adWhenEnd;
   if (!hint || !mPassThroughData) return;
   mRadarUsed = true;
@@ -200,8 +112,7 @@ engine::Task ScenePassThroughTimeLogic::EndSubScene() {
     if (mGamePlayWindow) mGamePlayWindow->OnGameOver(false);
   }
   co_await engine::NextFrame{};
-  if (mSetupWindow) engine::Destroy(mSetupWindow.get());
-  mSetupWindow = nullptr;
+  CloseSetupWindow();
   engine::Debug::Log(kSubSceneLog + std::to_string(data->MainSceneId()) + " round " + std::to_string(data->FinishedSceneCount - 1) +
                      " time " + std::to_string(PassThroughData::Float2UInt(data->AccumulateTime)));
   if (!data->Finished()) {
@@ -215,11 +126,7 @@ void ScenePassThroughTimeLogic::EndRun() {
   std::shared_ptr<PassThroughData> data = mPassThroughData;
   const std::shared_ptr<const SceneInfo> main = data->MainSceneInfo();
   // The main scene's events come once, at the run's end, with the seconds its clock ran.
-  if (GameFollow* follow = GameFollow::GetSingleton()) {
-    follow->OnSceneMissionCompleted(main.get());
-    follow->UserData()[GameFollow::UserData_ScenePlayTime] = static_cast<int>(data->AccumulateTime);
-    follow->OnSceneLeave(main.get());
-  }
+  RunEnd::ReportMainScene(*data, data->AccumulateTime);
   const std::uint32_t millis = PassThroughData::Float2UInt(data->AccumulateTime);
   data->RecordTime(millis);
   const GameSetting* setting = GameSetting::GetSingleton();

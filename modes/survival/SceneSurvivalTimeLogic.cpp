@@ -9,6 +9,7 @@
 #include "core/net/HttpManager.h"
 #include "core/switch/LoadingManager.h"
 #include "modes/runs/RunAward.h"
+#include "modes/runs/RunEnd.h"
 #include "modes/runs/RunEndAdvert.h"
 #include "modes/runs/SurvivalRoundWindow.h"
 #include "modes/survival/SurvivalSceneTarget.h"
@@ -141,26 +142,13 @@ engine::Task SceneSurvivalTimeLogic::WaitAdWhenEndForTimerFinished() {
     done = RunEndAdvert::Show(true, data->MainSceneInfo().get());
   }
   CountPlayedSeconds();
-  if (GameFollow* follow = GameFollow::GetSingleton()) {
-    follow->OnSceneMissionCompleted(data->MainSceneInfo().get());
-    // Seconds played over the whole run, not the seconds left.
-    follow->UserData()[GameFollow::UserData_ScenePlayTime] = static_cast<int>(data->PlayedSeconds);
-    follow->OnSceneLeave(data->MainSceneInfo().get());
-  }
+  // Seconds played over the whole run, not the seconds left.
+  RunEnd::ReportMainScene(*data, data->PlayedSeconds);
   co_await RunEndAdvert::WaitDone(done);
   if (mTimeoutWindow) mTimeoutWindow->StopUrgent();
   const int rounds = data->FinishedSceneCount - 1;
-  RunAward award;
-  if (data->MainSceneInfo()) {
-    const int coins = mGamePlayWindow ? mGamePlayWindow->CoinNum() : 0;
-    award = RunAward::Rounds(RunAwardInput::Current(*data->MainSceneInfo(), coins), RunAward::kSurvivalK,
-                             data->FinishedSceneCount, setting ? setting->SurvivalAwardGoldBase() : 0);
-  }
-  engine::Debug::Log(kRunEndLog + std::to_string(data->MainSceneId()) + " rounds " + std::to_string(rounds) + " gold " +
-                     std::to_string(award.gold) + " exp " + std::to_string(award.exp));
-  if (Scene* scene = SceneRoot()) scene->PlayWin();
-  data->RecordCount(rounds);
-  award.Open(data->MainSceneInfo());
+  RunEnd::FinishRounds(*data, SceneRoot(), data->FinishedSceneCount, RunAward::kSurvivalK, setting ? setting->SurvivalAwardGoldBase() : 0,
+                       mGamePlayWindow ? mGamePlayWindow->CoinNum() : 0, kRunEndLog);
   if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnSpecifyCheckNameSet(kFiveChallengeCheck, rounds);
 }
 
