@@ -43,6 +43,7 @@
 #include "player/sign/SignRegistration.h"
 #include "player/spin/SpinRegistration.h"
 #include "player/mail/MailRegistration.h"
+#include "player/profile/ProfileRegistration.h"
 #include "scene/actor/ActorRegistration.h"
 #include "scene/bubble/BubbleRegistration.h"
 #include "scene/interlude/InterludeRegistration.h"
@@ -159,6 +160,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterSignComponents(registry);
   RegisterSpinComponents(registry);
   RegisterMailComponents(registry);
+  RegisterProfileComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
   RegisterAwardComponents(registry);

@@ -30,6 +30,7 @@
 #include "player/sign/SignRegistration.h"
 #include "player/spin/SpinRegistration.h"
 #include "player/mail/MailRegistration.h"
+#include "player/profile/ProfileRegistration.h"
 #include "player/levelaward/LevelAwardRegistration.h"
 #include "player/windows/PlayerWindowsRegistration.h"
 #include "tests/support/ui/WindowLayer.h"
@@ -74,6 +75,7 @@ PlayerWindowWorld::PlayerWindowWorld(const nlohmann::ordered_json& tables) {
   vh::RegisterSignComponents(registry);
   vh::RegisterSpinComponents(registry);
   vh::RegisterMailComponents(registry);
+  vh::RegisterProfileComponents(registry);
 
   mPlayers = std::make_unique<PlayerTestWorld>(tables);
   mAwards = std::make_unique<FakeAwardPipeline>();
