@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include "tests/support/ScreenshotImage.h"
 
 namespace {
 
@@ -15,30 +16,10 @@ constexpr const char* kXvfbRun = VH_XVFB_RUN;
 // is being tapped.
 constexpr int kMidPlayFrame = 2480;
 
-// A screenshot, read as RGBA rows from the top-left corner.
-class Screenshot {
- public:
-  explicit Screenshot(const fs::path& file)
-      : mPixels(stbi_load(file.c_str(), &mWidth, &mHeight, nullptr, 4), stbi_image_free) {}
-  bool loaded() const { return mPixels != nullptr; }
-  int width() const { return mWidth; }
-  int height() const { return mHeight; }
-  // Pixels of the crossing mark's red inside a box.
-  int RedPixels(int x0, int y0, int x1, int y1) const {
-    int count = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        const unsigned char* p = mPixels.get() + (static_cast<std::size_t>(y) * mWidth + x) * 4;
-        if (p[0] > 200 && p[1] < 100 && p[2] < 100) ++count;
-      }
-    return count;
-  }
-
- private:
-  int mWidth = 0;
-  int mHeight = 0;
-  std::unique_ptr<unsigned char, void (*)(void*)> mPixels;
-};
+// Pixels of the crossing mark's red inside a box.
+int RedPixels(const vhtest::ScreenshotImage& picture, int x0, int y0, int x1, int y1) {
+  return picture.Count(x0, y0, x1, y1, [](const unsigned char* p) { return p[0] > 200 && p[1] < 100 && p[2] < 100; });
+}
 
 // The game in its window on a virtual display, playing the scripted meadow halfway.
 TEST(ClassicScreenshot, MidPlayTheFoundFigureIsCrossedOffInTheList) {
@@ -55,14 +36,14 @@ TEST(ClassicScreenshot, MidPlayTheFoundFigureIsCrossedOffInTheList) {
                               (folder / "data").string() + "' --screenshot '" + shot.string() + "' > '" +
                               (folder / "log.txt").string() + "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  Screenshot picture(shot);
+  vhtest::ScreenshotImage picture(shot);
   ASSERT_TRUE(picture.loaded());
   ASSERT_EQ(picture.width(), 1080);
   ASSERT_EQ(picture.height(), 1920);
   // The list's cells are 180 pixels wide from the left edge, 140 pixels above the bottom.
   const int top = 1920 - 140 - 90;
-  const int rabbit = picture.RedPixels(10, top, 190, top + 180);
-  const int snail = picture.RedPixels(586, top, 766, top + 180);
+  const int rabbit = RedPixels(picture, 10, top, 190, top + 180);
+  const int snail = RedPixels(picture, 586, top, 766, top + 180);
   EXPECT_GT(rabbit, 3000);
   EXPECT_LT(snail, 300);
   fs::remove_all(folder);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
+
+#include "tests/support/ScreenshotImage.h"
 
 namespace {
 
@@ -15,31 +15,13 @@ namespace fs = std::filesystem;
 // activity page (scene 2 to unlock is not the player's last classic scene).
 constexpr int kMainWindowFrame = 4200;
 
-class Screenshot {
- public:
-  explicit Screenshot(const fs::path& file)
-      : mPixels(stbi_load(file.c_str(), &mWidth, &mHeight, nullptr, 4), stbi_image_free) {}
-  bool loaded() const { return mPixels != nullptr; }
-  int width() const { return mWidth; }
-  int height() const { return mHeight; }
-  // Coloured pixels (channels spread by more than 15) in the 110-pixel square around a point.
-  int Coloured(int cx, int cy) const {
-    int count = 0;
-    for (int y = cy - 55; y < cy + 55; ++y)
-      for (int x = cx - 55; x < cx + 55; ++x) {
-        const unsigned char* p = mPixels.get() + (static_cast<std::size_t>(y) * mWidth + x) * 4;
-        const int high = std::max({p[0], p[1], p[2]});
-        const int low = std::min({p[0], p[1], p[2]});
-        if (high - low > 15) ++count;
-      }
-    return count;
-  }
-
- private:
-  int mWidth = 0;
-  int mHeight = 0;
-  std::unique_ptr<unsigned char, void (*)(void*)> mPixels;
-};
+// Coloured pixels in the 110-pixel square around a point: channels spread by more than 3, as the
+// ghost and level-award popups that open over the main window dim it.
+int Coloured(const vhtest::ScreenshotImage& picture, int cx, int cy) {
+  return picture.Count(cx - 55, cy - 55, cx + 55, cy + 55, [](const unsigned char* p) {
+    return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 3;
+  });
+}
 
 TEST(MainWindowScreenshot, TheDockAndTheActivityPagesIconsAreDrawn) {
   const fs::path folder = fs::temp_directory_path() / ("vh_main_shot_" + std::to_string(::getpid()));
@@ -53,18 +35,18 @@ TEST(MainWindowScreenshot, TheDockAndTheActivityPagesIconsAreDrawn) {
                               "/classic_meadow_play.json' --data '" + (folder / "data").string() + "' --screenshot '" +
                               shot.string() + "' > '" + (folder / "log.txt").string() + "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  Screenshot picture(shot);
+  vhtest::ScreenshotImage picture(shot);
   ASSERT_TRUE(picture.loaded());
   ASSERT_EQ(picture.width(), 1080);
   ASSERT_EQ(picture.height(), 1920);
   // The top bar, 90 pixels from the top: the two festival entries of the activity page show, the
   // profile, sign-in, tips and video entries do not; the mail entry keeps its own visibility.
-  EXPECT_GT(picture.Coloured(540 - 300, 90), 3000);
-  EXPECT_GT(picture.Coloured(540 - 160, 90), 3000);
-  EXPECT_GT(picture.Coloured(540 + 260, 90), 1000);
-  for (int hidden : {-440, -20, 120, 400}) EXPECT_LT(picture.Coloured(540 + hidden, 90), 100) << hidden;
+  EXPECT_GT(Coloured(picture, 540 - 300, 90), 3000);
+  EXPECT_GT(Coloured(picture, 540 - 160, 90), 3000);
+  EXPECT_GT(Coloured(picture, 540 + 260, 90), 1000);
+  for (int hidden : {-440, -20, 120, 400}) EXPECT_LT(Coloured(picture, 540 + hidden, 90), 100) << hidden;
   // The dock, 120 pixels above the bottom: the scenes, home, events and rank buttons' icons.
-  for (int slot : {1, 2, 3, 4}) EXPECT_GT(picture.Coloured(108 + 216 * slot, 1920 - 120), 1500) << slot;
+  for (int slot : {1, 2, 3, 4}) EXPECT_GT(Coloured(picture, 108 + 216 * slot, 1920 - 120), 1500) << slot;
   fs::remove_all(folder);
 }
 
