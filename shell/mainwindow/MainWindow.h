@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "home/scene/IHomeMainBars.h"
 #include "platform/assets/AudioClipAsset.h"
 #include "platform/loop/Task.h"
 #include "platform/loop/TaskRunner.h"
@@ -35,7 +36,7 @@ inline constexpr const char* kCheckSameDayKey = "Key_CheckSameDay";
 inline constexpr const char* kLastLoginTimeKey = "Key_LastLoginTime";
 inline constexpr const char* kNewPlayerGiftKey = "Key_NewPlayerGift";
 
-class MainWindow : public WindowBase {
+class MainWindow : public WindowBase, public IHomeMainBars {
  public:
   // A docked page: its key, the template and the bundle group it is made from ("" for the
   // window's own group).
@@ -106,9 +107,9 @@ class MainWindow : public WindowBase {
   void OnYoububeEventClick();
   void PopupSignWindow();
 
-  // Slide the top and bottom bars out of the screen, and back.
-  void MoveOut();
-  void MoveIn();
+  // Slide the top and bottom bars out of the screen, and back (the home's variant choice asks).
+  void MoveOut() override;
+  void MoveIn() override;
 
   // The new-player gift's dot, shown once the waiting time has passed.
   void CheckNewPlayerShowStatus();

@@ -1,5 +1,6 @@
 #include "shell/mainwindow/MainWindowRegistration.h"
 
+#include "core/switch/ServiceProvider.h"
 #include "platform/reflect/Registry.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/PlaceholderPage.h"
@@ -25,6 +26,8 @@ void RegisterMainWindowComponents(engine::Registry& registry) {
   registry.Register<PlaceholderPage>("PlaceholderPage", {});
   registry.Register<MainDockButton>("MainDockButton",
                                     {Field("Key", &MainDockButton::Key), Field("Effect", &MainDockButton::Effect)});
+  // The home's bars seam reaches the live main window, and nothing once it has closed.
+  ServiceProvider<IHomeMainBars>::Install([]() -> IHomeMainBars* { return MainWindow::Instance(); });
   registry.Register<SceneEntryButton>("SceneEntryButton", {Field("Label", &SceneEntryButton::Label),
                                                            Field("UnlockMark", &SceneEntryButton::UnlockMark)});
 }

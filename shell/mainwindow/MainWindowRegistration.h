@@ -5,7 +5,8 @@ class Registry;
 
 namespace vh {
 
-// Registers the stand-in main window and its scene button.
+// Registers the main window, its dock button, placeholder page and scene button, and installs the
+// main window as the home's bars.
 void RegisterMainWindowComponents(engine::Registry& registry);
 
 }  // namespace vh

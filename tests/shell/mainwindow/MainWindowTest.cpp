@@ -13,7 +13,11 @@
 #include "player/data/Player.h"
 #include "player/data/PlayerData.h"
 #include "selection/ghost/GhostManager.h"
+#include "core/switch/ServiceProvider.h"
+#include "home/scene/IHomeMainBars.h"
+#include "platform/reflect/Registry.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/mainwindow/MainWindowRegistration.h"
 #include "tests/support/selection/SelectionWorld.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/windows/IMainWinItem.h"
@@ -255,6 +259,15 @@ TEST_F(MainWindowTest, ALevelUpIsTakenOnceForTheLevelAwardWindow) {
   world.players().player().HasLevelUp = true;
   Open(0, false);
   EXPECT_FALSE(world.players().player().HasLevelUp);
+}
+
+TEST_F(MainWindowTest, TheHomesBarsSeamReachesTheLiveMainWindowOnly) {
+  vh::RegisterMainWindowComponents(engine::Registry::Default());
+  vh::MainWindow* window = Open(0, false);
+  EXPECT_EQ(vh::ServiceProvider<vh::IHomeMainBars>::Get(), window);
+  window->OnClosed();
+  EXPECT_EQ(vh::ServiceProvider<vh::IHomeMainBars>::Get(), nullptr);
+  vh::IHomeMainBars::BarsOut();  // no main window: nothing happens
 }
 
 TEST_F(MainWindowTest, TheExitQuestionIsAskedOnceAtATime) {
