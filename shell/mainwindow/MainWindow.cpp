@@ -58,8 +58,8 @@ engine::GameObject* OpenOnActiveStack(const char* window, const char* group, con
 
 engine::Ref<MainWindow> MainWindow::sInstance;
 
-const std::vector<MainWindow::PageSpec>& MainWindow::Pages() {
-  static const std::vector<PageSpec> pages{
+const std::vector<MainWindow::PageEntry>& MainWindow::Pages() {
+  static const std::vector<PageEntry> pages{
       {"Button1", "GlobalNewShopWindow", "ui_shop"},
       {"Button2", SelectItem::kTemplateName, ""},
       {"Button3", "HomeWindow", "ui_home"},
@@ -136,26 +136,26 @@ void MainWindow::FitDock() {
 }
 
 void MainWindow::DockPages(const Start& start) {
-  for (const PageSpec& spec : Pages()) {
-    engine::GameObject* page = CreatePage(spec);
-    if (!AddMainWinItem(spec.key, page)) continue;
-    if (spec.key == std::string(kSelectorPageKey)) {
+  for (const PageEntry& entry : Pages()) {
+    engine::GameObject* page = CreatePage(entry);
+    if (!AddMainWinItem(entry.key, page)) continue;
+    if (entry.key == std::string(kSelectorPageKey)) {
       if (auto* selector = page->GetComponent<SelectItem>())
         selector->Initial(this, SceneInfo::SceneShowType::SST_SHOWINFIRST, {start.selectorTarget, start.playUnlock});
-    } else if (spec.key == std::string(kActivityPageKey)) {
+    } else if (entry.key == std::string(kActivityPageKey)) {
       if (auto* activity = page->GetComponent<ActivitySelectPage>()) activity->Initial(this, 1);
     }
   }
 }
 
-engine::GameObject* MainWindow::CreatePage(const PageSpec& spec) {
-  if (Factory()) return Factory()(spec, ShowWindow.get());
-  const std::string group = *spec.bundleGroup ? spec.bundleGroup : GroupName();
-  if (TemplateAvailable(spec.templateName, group))
-    if (engine::GameObject* page = WindowBase::CreateUI(spec.templateName, ShowWindow.get(), group)) return page;
-  engine::Debug::Log(std::string("MainWindow: ") + spec.templateName + " of " + group +
-                     " is not in the game; a placeholder docks as " + spec.key);
-  return PlaceholderPage::Create(spec.key, ShowWindow.get());
+engine::GameObject* MainWindow::CreatePage(const PageEntry& entry) {
+  if (Factory()) return Factory()(entry, ShowWindow.get());
+  const std::string group = *entry.bundleGroup ? entry.bundleGroup : GroupName();
+  if (TemplateAvailable(entry.templateName, group))
+    if (engine::GameObject* page = WindowBase::CreateUI(entry.templateName, ShowWindow.get(), group)) return page;
+  engine::Debug::Log(std::string("MainWindow: ") + entry.templateName + " of " + group +
+                     " is not in the game; a placeholder docks as " + entry.key);
+  return PlaceholderPage::Create(entry.key, ShowWindow.get());
 }
 
 void MainWindow::SelectStartPage(const Start& start) {

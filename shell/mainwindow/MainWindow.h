@@ -40,16 +40,16 @@ class MainWindow : public WindowBase, public IHomeMainBars {
  public:
   // A docked page: its key, the template and the bundle group it is made from ("" for the
   // window's own group).
-  struct PageSpec {
+  struct PageEntry {
     const char* key;
     const char* templateName;
     const char* bundleGroup;
   };
   // The pages in docking order. A page whose template is not in the game docks a placeholder.
-  static const std::vector<PageSpec>& Pages();
+  static const std::vector<PageEntry>& Pages();
   // Makes a page under its parent; replaced by tests with pages that record their calls. An
   // empty factory restores the templates.
-  using PageFactory = std::function<engine::GameObject*(const PageSpec&, engine::GameObject* parent)>;
+  using PageFactory = std::function<engine::GameObject*(const PageEntry&, engine::GameObject* parent)>;
   static void SetPageFactory(PageFactory factory);
 
   // The page shown first and the selector page's target, from the window parameters and the
@@ -131,7 +131,7 @@ class MainWindow : public WindowBase, public IHomeMainBars {
   void BindDockButtons();
   void FitDock();
   void DockPages(const Start& start);
-  engine::GameObject* CreatePage(const PageSpec& spec);
+  engine::GameObject* CreatePage(const PageEntry& entry);
   void AddSceneButtons();
   void OnSceneButtonClick(int sceneId);
   void SelectStartPage(const Start& start);

@@ -73,10 +73,10 @@ class MainWindowTest : public ::testing::Test {
   MainWindowTest() : world(Tables()) {
     Journal().clear();
     engine::PlayerPrefs::DeleteAll();
-    vh::MainWindow::SetPageFactory([](const vh::MainWindow::PageSpec& spec, engine::GameObject* parent) {
-      engine::GameObject* page = engine::GameObject::CreateUI(spec.templateName, parent);
+    vh::MainWindow::SetPageFactory([](const vh::MainWindow::PageEntry& entry, engine::GameObject* parent) {
+      engine::GameObject* page = engine::GameObject::CreateUI(entry.templateName, parent);
       page->AddComponent<engine::CanvasGroup>();
-      page->AddComponent<RecordingPage>()->key = spec.key;
+      page->AddComponent<RecordingPage>()->key = entry.key;
       return page;
     });
     world.players().record().lastNormalSceneId = kLastNormal;
