@@ -22,6 +22,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/loop/Time.h"
+#include "platform/tween/TweenRelativePosition.h"
 #include "platform/ui/InputDriver.h"
 #include "platform/ui/PointerEventData.h"
 #include "player/data/PlayerData.h"
@@ -154,12 +155,17 @@ TEST_F(HomePlayTest, TheTutorialUnlocksRepairsFinishesWithDiamondsCollectsAndPic
   game.StepFrames(3);
   engine::GameObject* choice = OpenWindow(vh::HomeSelectItemWindow::kWindowName);
   ASSERT_NE(choice, nullptr);
+  // The main window's bars slide away during the choice and back after it.
+  engine::TweenRelativePosition* bar = vh::MainWindow::Instance()->TopBgTween.get();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->direction(), engine::UITweener::Direction::Forward);
   auto* window = choice->GetComponent<vh::HomeSelectItemWindow>();
   ASSERT_EQ(window->Items().size(), 2u);
   Click(window->Items()[1]->gameObject());
   Click(Child(choice, "Panel/Ok"));
   game.StepFrames(3);
   EXPECT_NE(OpenWindow(vh::kSelectGuideWindow), nullptr);
+  EXPECT_EQ(bar->direction(), engine::UITweener::Direction::Reverse);
   const vh::HomeMarkData& saved = record->homeBlockMap.at("Porch").markMap.at("Lamp");
   EXPECT_EQ(saved.uintVal1, 2005u);
   EXPECT_EQ(saved.uintVal2, 1u);
