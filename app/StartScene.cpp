@@ -37,6 +37,9 @@
 #include "player/myself/MyselfRegistration.h"
 #include "player/windows/PlayerWindowsRegistration.h"
 #include "player/shop/ShopRegistration.h"
+#if VH_DEBUG_TOOLS
+#include "player/shopdebug/ShopDebugRegistration.h"
+#endif
 #include "player/displays/DisplaysRegistration.h"
 #include "player/levelaward/LevelAwardRegistration.h"
 #include "player/gifts/GiftsRegistration.h"
@@ -154,6 +157,10 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterMyselfComponents(registry);
   RegisterPlayerWindowsComponents(registry);
   RegisterShopComponents(registry);
+#if VH_DEBUG_TOOLS
+  RegisterShopDebugComponents(registry);
+  InstallShopDebugTools();
+#endif
   RegisterLevelAwardComponents(registry);
   RegisterPlayerDisplaysComponents(registry);
   RegisterGiftsComponents(registry);

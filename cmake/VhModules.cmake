@@ -2,9 +2,11 @@
 # named vh_<top>_<module>; the top folder's library vh_<top> links them all. A module lists
 # its dependencies in its own CMakeLists.txt, so the linker enforces the direction.
 
-# vh_module(DEPS dep...): a library from every .cpp below the current folder.
+# vh_module([DEBUG_TOOL] DEPS dep...): a library from every .cpp below the current folder. A
+# DEBUG_TOOL module (controls that hand out goods or wipe the record) stays out of its top
+# folder's library: the game links it only with VH_DEBUG_TOOLS (VH_DEBUG_TOOL_MODULES).
 function(vh_module)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "DEBUG_TOOL" "" "DEPS" ${ARGN})
   get_filename_component(mod "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
   get_filename_component(topdir "${CMAKE_CURRENT_SOURCE_DIR}" DIRECTORY)
   get_filename_component(top "${topdir}" NAME)
@@ -19,7 +21,11 @@ function(vh_module)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} INTERFACE ${M_DEPS})
   endif()
-  set_property(GLOBAL APPEND PROPERTY VH_MODULES_${top} ${name})
+  if(M_DEBUG_TOOL)
+    set_property(GLOBAL APPEND PROPERTY VH_DEBUG_TOOL_MODULES ${name})
+  else()
+    set_property(GLOBAL APPEND PROPERTY VH_MODULES_${top} ${name})
+  endif()
   # For the include check: the module, its folder and its declared deps.
   string(REPLACE ";" "," deps "${M_DEPS}")
   set_property(GLOBAL APPEND PROPERTY VH_MODULE_GRAPH "${name}|${top}/${mod}|${deps}")

@@ -12,7 +12,9 @@
 #include "player/data/Player.h"
 #include "player/data/PlayerData.h"
 #include "player/pay/PayGoods.h"
+#include "core/switch/ServiceProvider.h"
 #include "player/shop/GlobalShopDialogWindow.h"
+#include "player/shop/IShopPageExtras.h"
 #include "player/shop/ShopHelpers.h"
 
 namespace vh {
@@ -61,6 +63,7 @@ bool GlobalNewShopWindow::OnCreated(const WindowParams&) {
   CheckLuckySpinStatus();
   CheckShopItemState();
   CheckShareStatus();
+  if (IShopPageExtras* extras = ServiceProvider<IShopPageExtras>::Get()) extras->OnShopPageCreated(*this);
   if (ShowsStorePrices())
     for (GlobalItemPrice* price : gameObject()->GetComponentsInChildren<GlobalItemPrice>(true)) price->Initial();
   return true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/StartScene.h"
+#include "player/shopdebug/ShopDebugRegistration.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleAssetResolver.h"
 #include "platform/io/Files.h"
@@ -78,6 +79,10 @@ TEST(ContentTemplates, EveryUiTemplateBuildsWithoutALoggedProblemAndFitsAPortrai
   const auto bundles = LoadUiBundles();
   engine::Registry& registry = engine::Registry::Default();
   vh::app::RegisterGameComponents(registry);
+#if !VH_DEBUG_TOOLS
+  // The debug tools' templates ship in the content too.
+  vh::RegisterShopDebugComponents(registry);
+#endif
   engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
   canvas->AddComponent<engine::Canvas>();
   static_cast<engine::RectTransform*>(canvas->transform())->SetRootSize({kCanvasWidth, kCanvasHeight});
