@@ -5,6 +5,7 @@
 #include "core/advert/AdvertisementManager.h"
 #include "core/config/GameSetting.h"
 #include "core/events/GameFollow.h"
+#include "core/events/GlobalEventName.h"
 #include "core/time/DateTimeUtil.h"
 #include "platform/device/PlayerPrefs.h"
 #include "platform/log/Debug.h"
@@ -110,14 +111,14 @@ void GlobalNewShopWindow::OnWatchAdForSteamina_LimitClick() {
   const GameSetting* setting = ShopSetting();
   if (!setting) return;
   const int limit = setting->WatchADForSteaminaLimit();
-  if (engine::PlayerPrefs::GetInt(kWatchAdForSteaminaCountKey) >= limit) return;
+  if (engine::PlayerPrefs::GetInt(GlobalEventName::Key_WatchAdForSteaminaCount) >= limit) return;
   engine::Ref<GlobalNewShopWindow> self(this);
   const bool started = AdvertisementManager::ShowADByAdTicked(
       AdvertisementManager::kRewardedAd,
       [self, limit, stamina = setting->WatchADForSteamina()](AdState state, const std::string&, const std::string&) {
         if (state != AdState::Given) return;
-        const int count = engine::PlayerPrefs::GetInt(kWatchAdForSteaminaCountKey) + 1;
-        engine::PlayerPrefs::SetInt(kWatchAdForSteaminaCountKey, count);
+        const int count = engine::PlayerPrefs::GetInt(GlobalEventName::Key_WatchAdForSteaminaCount) + 1;
+        engine::PlayerPrefs::SetInt(GlobalEventName::Key_WatchAdForSteaminaCount, count);
         if (GlobalNewShopWindow* page = self.get(); page && page->ReaminWatchAdForSteaminaCount) {
           page->ReaminWatchAdForSteaminaCount->SetParams({std::to_string(limit - count)});
           page->ReaminWatchAdForSteaminaCount->RefreshText();
@@ -220,7 +221,7 @@ void GlobalNewShopWindow::CheckNewPlayerShowStatus() {
     showText(kGiftsAllTakenTextId);
     return;
   }
-  const std::string taken = engine::PlayerPrefs::GetString(kNewPlayerGiftKey, "0");
+  const std::string taken = engine::PlayerPrefs::GetString(GlobalEventName::Key_NewPlayerGift, "0");
   const std::int64_t remaining = Number(gift[1]) - (DateTimeUtil::GetTimeStamp() - Number(taken));
   if (remaining <= 0 || taken == "0") {
     showText(kGiftReadyTextId);

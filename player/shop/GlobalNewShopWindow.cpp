@@ -4,6 +4,7 @@
 
 #include "core/config/GameSetting.h"
 #include "core/events/GameFollow.h"
+#include "core/events/GlobalEventName.h"
 #include "core/time/DayKey.h"
 #include "platform/device/Application.h"
 #include "platform/device/PlayerPrefs.h"
@@ -20,7 +21,6 @@
 namespace vh {
 namespace {
 
-constexpr const char* kCheckSameDayKey = "Key_CheckSameDay";
 constexpr int kStaminaFullTextId = 1041;
 constexpr int kGoldShortTextId = 1031;
 constexpr int kDiamondsShortTextId = 1426;
@@ -106,8 +106,8 @@ void GlobalNewShopWindow::FillTexts() {
   SetLabel(DiamondTenSHintText, std::to_string(setting.DiamondTenHint()));
   SetLabel(DiamondThirtyHintText, std::to_string(setting.DiamondThirtyHint()));
   // The page docks before the main window's daily check writes today's key.
-  if (!DayKey::IsToday(engine::PlayerPrefs::GetString(kCheckSameDayKey))) engine::PlayerPrefs::SetInt(kWatchAdForSteaminaCountKey, 0);
-  const int watched = engine::PlayerPrefs::GetInt(kWatchAdForSteaminaCountKey);
+  if (!DayKey::IsToday(engine::PlayerPrefs::GetString(GlobalEventName::Key_CheckPerDaySign))) engine::PlayerPrefs::SetInt(GlobalEventName::Key_WatchAdForSteaminaCount, 0);
+  const int watched = engine::PlayerPrefs::GetInt(GlobalEventName::Key_WatchAdForSteaminaCount);
   if (LanguageTextBox* remain = ReaminWatchAdForSteaminaCount.get()) {
     remain->SetParams({std::to_string(setting.WatchADForSteaminaLimit() - watched)});
     remain->RefreshText();

@@ -30,8 +30,6 @@ namespace vh {
 
 inline constexpr const char* kShopPageTemplate = "GlobalNewShopWindow";
 inline constexpr const char* kShopPageGroup = "ui_shop";
-inline constexpr const char* kWatchAdForSteaminaCountKey = "Key_WatchAdForSteaminaCount";
-inline constexpr const char* kNewPlayerGiftKey = "Key_NewPlayerGift";
 // Below the streaming assets folder.
 inline constexpr const char* kSharePictureName = "/weixinshare.png";
 

@@ -1,5 +1,8 @@
 #include "shell/auth/OfflineAuth.h"
 
+#include "core/switch/ServiceProvider.h"
+#include "player/pay/IPaymentSinks.h"
+
 #include "platform/data/JsonData.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/TaskRunner.h"
@@ -62,7 +65,15 @@ AuthWait OfflineAuth::InitialPay(PaySuccessFunc paySuccess, AuthFailFunc payFail
 
 void OfflineAuth::Buy(const std::string& productId, PaySuccessFunc success, AuthFailFunc) {
   After(DelayTime, [productId, sink = mPaySuccessFunc, success = std::move(success)] {
-    if (sink) sink(productId);
+    // The login chain starts the store only online; without its sink the goods still reach the
+    // player's sinks, so a purchase never succeeds without them.
+    if (sink) {
+      sink(productId);
+    } else if (IPaymentSinks* sinks = ServiceProvider<IPaymentSinks>::Get()) {
+      sinks->OnPaySuccess(productId);
+    } else {
+      engine::Debug::LogError("No payment sink: the offline purchase of " + productId + " books nothing.");
+    }
     if (success) success(productId);
   });
 }

@@ -2,6 +2,7 @@
 // the share offers' cool-down and the lucky spin's state.
 #include <gtest/gtest.h>
 
+#include "core/events/GlobalEventName.h"
 #include "core/time/DayKey.h"
 #include "platform/device/PlayerPrefs.h"
 #include "platform/loop/ClockSource.h"
@@ -90,12 +91,12 @@ TEST_F(GlobalShopOffersTest, TheLimitedStaminaAdvertStopsAtTheDailyLimitUntilAno
     vhtest::ShopWorld fresh;
     fresh.game().clock().SetUnixMillis(c.storedOn);
     engine::PlayerPrefs::SetString("Key_CheckSameDay", vh::DayKey::Today());
-    engine::PlayerPrefs::SetInt(vh::kWatchAdForSteaminaCountKey, 2);
+    engine::PlayerPrefs::SetInt(vh::GlobalEventName::Key_WatchAdForSteaminaCount, 2);
     fresh.game().clock().SetUnixMillis(c.openedOn);
     engine::GameObject* object = fresh.selection().active()->CreateWindow(vh::kShopPageTemplate, "shop", {});
     ASSERT_NE(object, nullptr);
     auto* page = object->GetComponent<vh::GlobalNewShopWindow>();
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(vh::kWatchAdForSteaminaCountKey), c.keepsCount ? 2 : 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(vh::GlobalEventName::Key_WatchAdForSteaminaCount), c.keepsCount ? 2 : 0);
     EXPECT_EQ(page->ReaminWatchAdForSteaminaCount->Params(), (std::vector<std::string>{c.keepsCount ? "0" : "2"}));
     fresh.record().stamina = 0.0f;
     page->OnWatchAdForSteamina_LimitClick();

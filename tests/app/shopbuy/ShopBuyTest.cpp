@@ -1,0 +1,139 @@
+// The game as it ships, headless on the offline bridge: the shop page buys "coin30" from a
+// scripted tap; the goods are in the save while their popup still shows, so a run killed there
+// and started again has them exactly once.
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/StartScene.h"
+#include "core/switch/LoadingManager.h"
+#include "platform/device/Application.h"
+#include "platform/device/Device.h"
+#include "platform/io/Files.h"
+#include "platform/loop/Time.h"
+#include "platform/ui/InputDriver.h"
+#include "platform/ui/PointerEventData.h"
+#include "player/data/PlayerData.h"
+#include "player/myself/Myself.h"
+#include "player/shop/GlobalNewShopWindow.h"
+#include "player/shop/PayWindow.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/platform/ShellStartupServices.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestGame.h"
+#include "tests/support/ToolRun.h"
+#include "ui/input/DynamicEventGameObject.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowStack.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Click(engine::GameObject* object) {
+  ASSERT_NE(object, nullptr);
+  engine::PointerEventData tap;
+  auto* binding = vh::DynamicEventGameObject::Get(object);
+  binding->OnPointerDown(tap);
+  binding->OnPointerUp(tap);
+  binding->OnPointerClick(tap);
+}
+
+engine::GameObject* ActiveWindow(const std::string& name) {
+  vh::WindowStack* stack = vh::WindowManager::GetSingleton()->ActiveWindowStack();
+  for (const auto& info : stack->Stack())
+    if (info.mWindowInstantiate && info.mWindowInstantiate->gameObject()->name().starts_with(name))
+      return info.mWindowInstantiate->gameObject();
+  return nullptr;
+}
+
+// The gold vhtool reads from the save file of the data folder.
+std::string SavedGold(const fs::path& data) {
+  fs::path save;
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.path().extension() == ".dat") save = entry.path();
+  if (save.empty()) return "no save";
+  vhtest::ToolRun opened = vhtest::RunTool(
+      VHTOOL_PATH, {"save", "open", "--user", save.stem().string(), "--start-scene", VH_START_SCENE, save.string()});
+  const std::size_t at = opened.output.find("\"gold\": ");
+  if (opened.exitCode != 0 || at == std::string::npos) return opened.output;
+  return opened.output.substr(at + 8, opened.output.find_first_of(",\n", at) - at - 8);
+}
+
+class ShopBuyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Device::Current().Reset();
+    mRoot = fs::temp_directory_path() / ("vh_shop_buy_" + std::to_string(::getpid()));
+    fs::remove_all(mRoot);
+    fs::create_directories(mRoot / "data");
+    fs::copy(VH_STREAMING_ASSETS, mRoot / "streaming", fs::copy_options::recursive);
+    engine::Application::SetPersistentDataPath((mRoot / "data").string());
+    engine::Application::SetStreamingAssetsPath((mRoot / "streaming").string());
+    vh::IStartupServices::Register(&mServices);
+    ASSERT_TRUE(vh::app::LoadStartScene(VH_START_SCENE));
+    mInput.TapObject(1200, "GlobalObjects(Clone)/UIRoot/WindowRoot/WindowStack4/GlobalOpeningWindow(Clone)/Buttons/Guest");
+    while (engine::Time::frameCount() < 1600) game.Step();
+  }
+  void TearDown() override {
+    vh::IStartupServices::Register(nullptr);
+    std::error_code error;
+    fs::remove_all(mRoot, error);
+  }
+
+  vhtest::TestGame game;
+  vhtest::LogCapture log;
+  fs::path mRoot;
+
+ private:
+  engine::InputDriver mInput;
+  vh::ShellStartupServices mServices;
+};
+
+TEST_F(ShopBuyTest, Coin30IsBookedOnceAndInTheSaveBeforeItsPopupCloses) {
+  vh::PlayerData* record = vh::Myself::GetSingleton()->PlayerData();
+  ASSERT_NE(record, nullptr) << ::testing::PrintToString(log.Messages());
+  const std::uint32_t before = record->gold;
+  ASSERT_TRUE(vh::LoadingManager::GetSingleton()->SwitchToMainWindow({}, false, 1, 0));
+  game.StepSeconds(6.0);
+  vh::MainWindow* main = vh::MainWindow::Instance();
+  ASSERT_NE(main, nullptr);
+  main->OnDockClick("Button1");
+  game.Step();
+  auto* shop = main->GetCurrWindow() ? main->GetCurrWindow()->GetComponent<vh::GlobalNewShopWindow>() : nullptr;
+  ASSERT_NE(shop, nullptr) << "the shop page docks from its bundle";
+
+  engine::GameObject* coin30 = nullptr;
+  for (const auto& button : shop->ShopItemButton)
+    if (button && button->gameObject()->name() == "coin30") coin30 = button->gameObject();
+  Click(coin30);
+  engine::GameObject* pay = ActiveWindow(vh::PayWindow::kWindowName);
+  ASSERT_NE(pay, nullptr);
+  EXPECT_EQ(pay->GetComponent<vh::PayWindow>()->TipText->TextId(), 1071);
+  // The offline store answers 0.1 s later.
+  game.StepSeconds(0.3);
+  EXPECT_EQ(ActiveWindow(vh::PayWindow::kWindowName), nullptr) << "a consumable closes the pay window at once";
+  EXPECT_EQ(record->gold, before + 660u);
+  ASSERT_NE(ActiveWindow("CommonAwardWindow"), nullptr) << "the gold's popup shows";
+
+  // Killed now: the save already holds the goods, once; a new run on a copy of the folder loads them.
+  EXPECT_EQ(SavedGold(mRoot / "data"), std::to_string(before + 660u));
+  const fs::path killed = mRoot / "killed";
+  fs::copy(mRoot / "data", killed, fs::copy_options::recursive);
+  // The guest chosen before: the new run logs in without a tap.
+  ASSERT_TRUE(engine::files::WriteAtomic(killed / "playerprefs.json", R"({"__LoginType__":"Guest"})"));
+  vhtest::ToolRun restarted = vhtest::RunTool(VESPERHOLLOW_PATH, {"--headless", "--frames", "600", "--data", killed.string()});
+  ASSERT_EQ(restarted.exitCode, 0) << restarted.output;
+  EXPECT_NE(restarted.output.find("Load local playerData success."), std::string::npos) << restarted.output;
+  EXPECT_EQ(SavedGold(killed), std::to_string(before + 660u));
+
+  // Not killed: the popup closes and nothing more is booked.
+  game.StepSeconds(4.0);
+  EXPECT_EQ(ActiveWindow("CommonAwardWindow"), nullptr);
+  EXPECT_EQ(record->gold, before + 660u);
+  EXPECT_EQ(SavedGold(mRoot / "data"), std::to_string(before + 660u));
+}
+
+}  // namespace
