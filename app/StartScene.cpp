@@ -61,6 +61,7 @@
 #include "selection/award/AwardRegistration.h"
 #include "selection/entry/EntryRegistration.h"
 #include "selection/ghost/GhostRegistration.h"
+#include "selection/modeentry/ModeEntryRegistration.h"
 #include "selection/result/ResultRegistration.h"
 #include "selection/selector/SelectorRegistration.h"
 #include "selection/widgets/WidgetsRegistration.h"
@@ -173,6 +174,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterAwardComponents(registry);
   RegisterSelectionWidgetsComponents(registry);
   RegisterEntryComponents(registry);
+  RegisterModeEntryComponents(registry);
   RegisterSelectorComponents(registry);
   RegisterResultComponents(registry);
   RegisterHomeComponents(registry);

@@ -54,6 +54,8 @@ class EntryWindow : public WindowBase {
   bool PayAndSwitch(int sceneId, int cost);
   // Ends a start that will not go on, so that the next tap may start again.
   void CancelStart() { mStartPending = false; }
+  // A switch the window asked for itself has started: the window no longer closes.
+  void MarkStarted() { mStarted = true; }
   static void Bind(engine::GameObject* object, engine::Callback<void(engine::PointerEventData&)> handler);
 
  private:

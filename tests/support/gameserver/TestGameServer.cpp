@@ -152,6 +152,7 @@ nlohmann::json TestGameServer::Answer(const std::string& msgId, const std::strin
     auto stored = mRoots.find(account);
     if (stored != mRoots.end()) reply["dataRoot"] = stored->second;
   } else if (AnswerMail(msgId, account, body, reply)) {
+  } else if (AnswerRankRefresh(msgId, reply)) {
   } else {
     reply["errorId"] = "UnknownMsg";
   }

@@ -59,6 +59,10 @@ class TestGameServer {
   void AddMail(const std::string& account, nlohmann::json mail);
   std::vector<nlohmann::json> Mails(const std::string& account) const;
 
+  // "GetRankRefreshInfoReq" answers these members (Unix seconds) beside "svrTime"; by default a
+  // running tower event and every mode's refresh time a week from now.
+  void SetRankRefreshInfo(nlohmann::json members);
+
   std::vector<Request> Requests() const;
   int Count(const std::string& msgId) const;
   void ClearRequests();
@@ -71,11 +75,14 @@ class TestGameServer {
   std::optional<std::string> TakeFault(const std::string& msgId);
   // Answers the mail messages into reply; false for any other message.
   bool AnswerMail(const std::string& msgId, const std::string& account, const nlohmann::json& body, nlohmann::json& reply);
+  // Answers "GetRankRefreshInfoReq" into reply; false for any other message.
+  bool AnswerRankRefresh(const std::string& msgId, nlohmann::json& reply) const;
   static std::string AccountOf(const httplib::Request& req);
 
   mutable std::mutex mMutex;
   std::map<std::string, nlohmann::json> mRoots;
   std::map<std::string, std::vector<nlohmann::json>> mMails;
+  std::optional<nlohmann::json> mRankRefreshInfo;
   std::map<std::string, std::deque<std::string>> mFaults;
   std::vector<Request> mRequests;
   LoopbackServer mServer;

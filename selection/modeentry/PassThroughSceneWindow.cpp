@@ -1,0 +1,54 @@
+#include "selection/modeentry/PassThroughSceneWindow.h"
+
+#include "core/config/GameSetting.h"
+#include "core/switch/LoadingManager.h"
+#include "modes/passthrough/PassThroughData.h"
+#include "platform/object/World.h"
+#include "player/data/CurrentPlayer.h"
+#include "player/data/PlayerData.h"
+#include "scene/data/SceneInfo.h"
+
+namespace vh {
+
+namespace {
+
+int SceneCount() {
+  const GameSetting* setting = GameSetting::GetSingleton();
+  return setting ? setting->PassThroughSceneCount() : 0;
+}
+
+}  // namespace
+
+void PassThroughSceneWindow::ShowTexts() {
+  if (DescriptionText) DescriptionText->SetParams({std::to_string(SceneCount())});
+  PlayerData* record = CurrentRecord();
+  SceneData* best = record ? record->GetOrNewScene(kRecordName) : nullptr;
+  SetFirstParam(RankHistLvlText.get(), Fixed2((best ? best->success : 0) * 0.001), kAllTimeTimeTextId);
+}
+
+void PassThroughSceneWindow::ShowWeekBest(std::int64_t refreshTime) {
+  PlayerData* record = CurrentRecord();
+  // From the milliseconds in double precision: the single-precision seconds would show 100000.01.
+  SetFirstParam(RankWeekLvlText.get(), Fixed2(record ? record->GetPassThroughRankWeekLevelRaw(refreshTime) * 0.001 : 0.0),
+                kPeriodTimeTextId);
+}
+
+bool PassThroughSceneWindow::StartRun(std::int64_t refreshTime) {
+  LoadingManager* loading = LoadingManager::GetSingleton();
+  if (!loading) return false;
+  auto data = std::make_shared<PassThroughData>(kMainSceneId, refreshTime, SceneCount());
+  engine::Ref<engine::GameObject> self(gameObject());
+  const bool started = loading->SwitchTo(data->GetNextSceneTarget(FadeInAction([self] {
+    if (engine::GameObject* window = self.get()) engine::Destroy(window);
+  })));
+  // The entry is counted only for a run that started.
+  if (started) {
+    SceneData* main = data->MainSceneData();
+    PlayerData* record = CurrentRecord();
+    if (!main && record && data->MainSceneInfo()) main = record->GetOrNewScene(data->MainSceneInfo()->SceneName());
+    if (main) main->AddEnter();
+  }
+  return started;
+}
+
+}  // namespace vh
