@@ -172,9 +172,22 @@ void FindKeyActors(vhtest::TestGame& game, std::size_t count) {
   }
 }
 
-vh::SelectItem* SelectorPage() {
+// The selector page when it is the page the main window shows.
+vh::SelectItem* ShownSelectorPage() {
   vh::MainWindow* main = vh::MainWindow::Instance();
-  return main ? main->gameObject()->GetComponentInChildren<vh::SelectItem>() : nullptr;
+  engine::GameObject* shown = main ? main->GetCurrWindow() : nullptr;
+  return shown ? shown->GetComponent<vh::SelectItem>() : nullptr;
+}
+
+// The selector page after the player docks it, as a tap on its dock button does.
+vh::SelectItem* DockSelectorPage(vhtest::TestGame& game) {
+  vh::MainWindow* main = vh::MainWindow::Instance();
+  if (!main) return nullptr;
+  if (!ShownSelectorPage()) {
+    main->OnDockClick(vh::kSelectorPageKey);
+    game.StepSeconds(1.0);
+  }
+  return ShownSelectorPage();
 }
 
 }  // namespace
@@ -190,8 +203,8 @@ TEST_F(SelectorPlayTest, TheMeadowThenTheParkAreWonAndFullyFoundAndTheResultIsSa
   const std::uint32_t goldBefore = record->gold;
   ASSERT_TRUE(vh::LoadingManager::GetSingleton()->SwitchToMainWindow({}, false, 1, 0));
   game.StepSeconds(6.0);
-  vh::SelectItem* page = SelectorPage();
-  ASSERT_NE(page, nullptr);
+  vh::SelectItem* page = ShownSelectorPage();
+  ASSERT_NE(page, nullptr) << "the main window starts on its selector page";
 
   // The meadow first: every one of its 10 wins it and unlocks the park.
   EXPECT_FLOAT_EQ(Enter(game, *page, 1), 2.0f);
@@ -199,9 +212,9 @@ TEST_F(SelectorPlayTest, TheMeadowThenTheParkAreWonAndFullyFoundAndTheResultIsSa
   game.StepSeconds(12.0);
   StepUntilSwitched(game);
   EXPECT_EQ(PlayedScene(), nullptr);
-  page = SelectorPage();
-  ASSERT_NE(page, nullptr);
   game.StepSeconds(6.0);
+  page = DockSelectorPage(game);
+  ASSERT_NE(page, nullptr);
   EXPECT_EQ(record->SceneIsLock("park"), vh::PlayerData::SceneLockType::Unlock);
 
   // The park's first visit: 8 of its 12 win it.
@@ -216,9 +229,9 @@ TEST_F(SelectorPlayTest, TheMeadowThenTheParkAreWonAndFullyFoundAndTheResultIsSa
   ASSERT_NE(park, nullptr);
   EXPECT_EQ(park->success, 1u);
   EXPECT_EQ(park->GetFoundKeyCount(), 8);
-  page = SelectorPage();
-  ASSERT_NE(page, nullptr);
   game.StepSeconds(6.0);
+  page = DockSelectorPage(game);
+  ASSERT_NE(page, nullptr);
 
   // The second visit: the other 4 complete the park and its moon result opens.
   EXPECT_FLOAT_EQ(Enter(game, *page, 2), 2.0f);
@@ -238,8 +251,9 @@ TEST_F(SelectorPlayTest, TheMeadowThenTheParkAreWonAndFullyFoundAndTheResultIsSa
 
   Click(result->ExitButton.get());
   game.StepSeconds(6.0);
+  StepUntilSwitched(game);
   EXPECT_EQ(PlayedScene(), nullptr);
-  ASSERT_NE(SelectorPage(), nullptr) << "the exit returns to the selector";
+  ASSERT_NE(ShownSelectorPage(), nullptr) << "the exit returns to the selector page";
   EXPECT_EQ(ActiveWindow(vh::MoonAwardWindow::kWindowName), nullptr);
 
   // The save cycle has written the record; a fresh read of the file holds the same.
