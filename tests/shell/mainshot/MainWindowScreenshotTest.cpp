@@ -15,11 +15,12 @@ namespace fs = std::filesystem;
 // activity page (scene 2 to unlock is not the player's last classic scene).
 constexpr int kMainWindowFrame = 4200;
 
-// Coloured pixels in the 110-pixel square around a point: channels spread by more than 3, as the
-// ghost and level-award popups that open over the main window dim it.
+// Coloured pixels in the 110-pixel square around a point: channels spread by more than 10. The
+// level-award popup that opens over the main window dims its icons, and the dimmed backdrop
+// behind the bar still spreads by a few levels.
 int Coloured(const vhtest::ScreenshotImage& picture, int cx, int cy) {
   return picture.Count(cx - 55, cy - 55, cx + 55, cy + 55, [](const unsigned char* p) {
-    return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 3;
+    return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 10;
   });
 }
 
