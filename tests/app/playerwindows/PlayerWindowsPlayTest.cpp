@@ -25,6 +25,7 @@
 #include "player/spin/LuckySpinWindow.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ShippedGameTest.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/ToolRun.h"
 #include "tests/support/gameserver/TestGameServer.h"
@@ -60,26 +61,12 @@ engine::GameObject* Open(const std::string& name, const std::string& group) {
   return stack ? stack->CreateWindow(name, group, vh::WindowParams{}) : nullptr;
 }
 
-class PlayerWindowsPlayTest : public ::testing::Test {
+class PlayerWindowsPlayTest : public vhtest::ShippedGameTest {
  protected:
-  void SetUp() override {
-    engine::Device::Current().Reset();
-    mRoot = fs::temp_directory_path() / ("vh_player_windows_play_" + std::to_string(::getpid()));
-    fs::remove_all(mRoot);
-    fs::create_directories(mRoot / "data");
-    fs::copy(VH_STREAMING_ASSETS, mRoot / "streaming", fs::copy_options::recursive);
-    engine::Application::SetPersistentDataPath((mRoot / "data").string());
-    engine::Application::SetStreamingAssetsPath((mRoot / "streaming").string());
-    vh::IStartupServices::Register(&mServices);
-    ASSERT_TRUE(vh::app::LoadStartScene(VH_START_SCENE));
-    mInput.TapObject(1200, "GlobalObjects(Clone)/UIRoot/WindowRoot/WindowStack4/GlobalOpeningWindow(Clone)/Buttons/Guest");
-    while (engine::Time::frameCount() < 1600) game.Step();
-  }
+  PlayerWindowsPlayTest() : ShippedGameTest("vh_player_windows_play") {}
   void TearDown() override {
-    vh::IStartupServices::Register(nullptr);
     engine::IWebTransport::Install(nullptr);
-    std::error_code error;
-    fs::remove_all(mRoot, error);
+    ShippedGameTest::TearDown();
   }
   template <class Condition>
   bool RunUntil(Condition condition, double seconds = 10.0) {
@@ -90,15 +77,8 @@ class PlayerWindowsPlayTest : public ::testing::Test {
     return condition();
   }
 
-  vhtest::TestGame game;
-  vhtest::LogCapture log;
-  fs::path mRoot;
   vhtest::TestGameServer server;
   Bridge bridge;
-
- private:
-  engine::InputDriver mInput;
-  vh::ShellStartupServices mServices;
 };
 
 TEST_F(PlayerWindowsPlayTest, SignSpinAndMailBookIntoTheSaveThatVhtoolOpens) {

@@ -25,6 +25,7 @@
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ShippedGameTest.h"
 #include "tests/support/TestGame.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/windows/WindowManager.h"
@@ -52,34 +53,9 @@ engine::GameObject* ActiveWindow(const std::string& name) {
 }
 
 // The game as it ships, played from the main window's selector page.
-class SelectorPlayTest : public ::testing::Test {
+class SelectorPlayTest : public vhtest::ShippedGameTest {
  protected:
-  void SetUp() override {
-    engine::Device::Current().Reset();
-    mRoot = fs::temp_directory_path() / ("vh_selector_play_" + std::to_string(::getpid()));
-    fs::remove_all(mRoot);
-    fs::create_directories(mRoot / "data");
-    fs::copy(VH_STREAMING_ASSETS, mRoot / "streaming", fs::copy_options::recursive);
-    engine::Application::SetPersistentDataPath((mRoot / "data").string());
-    engine::Application::SetStreamingAssetsPath((mRoot / "streaming").string());
-    vh::IStartupServices::Register(&mServices);
-    ASSERT_TRUE(vh::app::LoadStartScene(VH_START_SCENE));
-    mInput.TapObject(1200, "GlobalObjects(Clone)/UIRoot/WindowRoot/WindowStack4/GlobalOpeningWindow(Clone)/Buttons/Guest");
-    while (engine::Time::frameCount() < 1600) game.Step();
-  }
-  void TearDown() override {
-    vh::IStartupServices::Register(nullptr);
-    std::error_code error;
-    fs::remove_all(mRoot, error);
-  }
-
-  vhtest::TestGame game;
-  vhtest::LogCapture log;
-  fs::path mRoot;
-
- private:
-  engine::InputDriver mInput;
-  vh::ShellStartupServices mServices;
+  SelectorPlayTest() : ShippedGameTest("vh_selector_play") {}
 };
 
 TEST_F(SelectorPlayTest, TheCentredClassicTileOpensItsEntryWindowWhoseStartPaysAndPlaysTheScene) {
