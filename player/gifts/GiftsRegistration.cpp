@@ -3,6 +3,7 @@
 #include "platform/reflect/Registry.h"
 #include "player/gifts/AdTicketAwardWindow.h"
 #include "player/gifts/AutoCoinWindow.h"
+#include "player/gifts/CoinGuideIcon.h"
 #include "player/gifts/GoldSilverWindow.h"
 #include "player/gifts/NewPlayerGiftWindow.h"
 #include "player/gifts/UseAdTicketWindow.h"
@@ -14,6 +15,10 @@ void RegisterGiftsComponents(engine::Registry& registry) {
   registry.Register<GoldSilverWindow>("GoldSilverWindow", {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow),
                                                            Field("Btn_Gold", &GoldSilverWindow::Btn_Gold),
                                                            Field("Btn_Sliver", &GoldSilverWindow::Btn_Sliver)});
+  registry.Register<CoinGuideIcon>("CoinGuideIcon", {Field("GlodPackageId", &CoinGuideIcon::GlodPackageId),
+                                                     Field("SilverPackageId", &CoinGuideIcon::SilverPackageId),
+                                                     Field("Bubble", &CoinGuideIcon::Bubble),
+                                                     Field("GuideIcon", &CoinGuideIcon::GuideIcon)});
   registry.Register<AdTicketAwardWindow>(
       "AdTicketAwardWindow",
       {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("AdTicketText", &AdTicketAwardWindow::AdTicketText),

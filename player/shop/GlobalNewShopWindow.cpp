@@ -9,6 +9,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/PlayerPrefs.h"
 #include "platform/log/Debug.h"
+#include "platform/ui/ScrollRect.h"
 #include "player/data/CurrentPlayer.h"
 #include "player/data/Player.h"
 #include "player/data/PlayerData.h"
@@ -17,6 +18,7 @@
 #include "player/shop/GlobalShopDialogWindow.h"
 #include "player/shop/IShopPageExtras.h"
 #include "player/shop/ShopHelpers.h"
+#include "ui/screen/UIUtility.h"
 
 namespace vh {
 namespace {
@@ -38,6 +40,7 @@ void GlobalNewShopWindow::OnMainWinItemShow() {
 }
 
 bool GlobalNewShopWindow::OnCreated(const WindowParams&) {
+  UIUtility::SetBgFullScreen(BgSprite.get());
   WXSharePicPath = engine::Application::streamingAssetsPath() + kSharePictureName;
   FillTexts();
   for (const auto& button : ShopItemButton) {
@@ -60,6 +63,9 @@ bool GlobalNewShopWindow::OnCreated(const WindowParams&) {
   Bind(SpinButton, &GlobalNewShopWindow::OnShowLuckySpin);
   Bind(SpinImageButton, &GlobalNewShopWindow::OnShowLuckySpin);
   Bind(NewPlayerGiftButton, &GlobalNewShopWindow::OnNewPlayerGiftClick);
+  if (engine::RectTransform* area = ScrollRect.get())
+    if (auto* scroll = area->gameObject()->GetComponent<engine::ScrollRect>())
+      scroll->onValueChanged().Add(engine::Callback<void(engine::Vector2)>::Bind(this, &GlobalNewShopWindow::OnValueChanged));
   CheckLuckySpinStatus();
   CheckShopItemState();
   CheckShareStatus();

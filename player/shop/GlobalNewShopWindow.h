@@ -10,7 +10,10 @@
 
 #include "platform/loop/TaskRunner.h"
 #include "platform/math/Random.h"
+#include "platform/math/Vector2.h"
+#include "platform/object/RectTransform.h"
 #include "platform/object/Ref.h"
+#include "platform/tween/TweenAlpha.h"
 #include "platform/tween/TweenRotation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -55,6 +58,12 @@ class GlobalNewShopWindow : public WindowBase, public IMainWinItem {
   engine::Ref<engine::GameObject> TvImage, FrinendReward, TimeLineReward;
   // The template's controls of the advert offers (the engine binds no handler by name).
   engine::Ref<DynamicEventGameObject> WatchAdForAdTicket, WatchAdForSteamina, WatchAdForSteaminaLimit, WatchAdForGold;
+  engine::Ref<engine::TweenAlpha> RootTweenAlpha;
+  // Stretched to the whole screen at creation.
+  engine::Ref<engine::RectTransform> BgSprite;
+  // The scroll area (carrying the scroll component), its content, and the arrow hinting at more below.
+  engine::Ref<engine::RectTransform> ScrollRect, ContentRect;
+  engine::Ref<engine::GameObject> Arrow;
   std::string WXSharePicPath;
 
   static void Pay(const std::string& payId, StorePay::Success success, StorePay::Failed failed) {
@@ -86,6 +95,10 @@ class GlobalNewShopWindow : public WindowBase, public IMainWinItem {
   void ShareToTimeline_Click() { Share(SocialShareType::Timeline); }
   void PlayerLevelAwardButton_Click();
   void TestCheckRestore_Click();
+  // The scroll area's normalised position (0 = the bottom end).
+  void OnValueChanged(engine::Vector2 value);
+  // Fades the page out on real time, then destroys it.
+  void DelayDestroy();
 
   void CheckLuckySpinStatus();
   void CheckNewPlayerShowStatus();
@@ -121,6 +134,7 @@ class GlobalNewShopWindow : public WindowBase, public IMainWinItem {
   // Opens a self-closing award popup and closes it 2 s of real time later.
   void ShowPopupFor2Seconds(const char* windowName, WindowParams params);
   engine::Task DestroyLater(engine::Ref<engine::GameObject> popup);
+  engine::Task FadeOutAndDestroy();
 
   int mVipCountTime = 0;
 

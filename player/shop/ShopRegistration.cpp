@@ -46,7 +46,9 @@ std::vector<engine::FieldOf<S>> PageFields() {
           Field("SpinImageButton", &S::SpinImageButton), Field("SpinTR", &S::SpinTR), Field("TvImage", &S::TvImage),
           Field("FrinendReward", &S::FrinendReward), Field("TimeLineReward", &S::TimeLineReward),
           Field("WatchAdForAdTicket", &S::WatchAdForAdTicket), Field("WatchAdForSteamina", &S::WatchAdForSteamina),
-          Field("WatchAdForSteaminaLimit", &S::WatchAdForSteaminaLimit), Field("WatchAdForGold", &S::WatchAdForGold)};
+          Field("WatchAdForSteaminaLimit", &S::WatchAdForSteaminaLimit), Field("WatchAdForGold", &S::WatchAdForGold),
+          Field("RootTweenAlpha", &S::RootTweenAlpha), Field("BgSprite", &S::BgSprite), Field("ScrollRect", &S::ScrollRect),
+          Field("ContentRect", &S::ContentRect), Field("Arrow", &S::Arrow)};
 }
 
 }  // namespace

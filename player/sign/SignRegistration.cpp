@@ -2,6 +2,7 @@
 
 #include "platform/reflect/Registry.h"
 #include "player/sign/PerDaySignWindow.h"
+#include "player/sign/SignGroupItem.h"
 
 namespace vh {
 
@@ -14,6 +15,7 @@ void RegisterSignComponents(engine::Registry& registry) {
        Field("AwardList", &PerDaySignWindow::AwardList), Field("ButtonParent", &PerDaySignWindow::ButtonParent),
        Field("TomorrowText", &PerDaySignWindow::TomorrowText), Field("TvImage", &PerDaySignWindow::TvImage),
        Field("PlainButton", &PerDaySignWindow::PlainButton), Field("DoubleButton", &PerDaySignWindow::DoubleButton)});
+  registry.Register<SignGroupItem>("SignGroupItem", {});
 }
 
 }  // namespace vh

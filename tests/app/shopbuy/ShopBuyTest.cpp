@@ -1,18 +1,24 @@
 // The game as it ships, headless on the offline bridge: the shop page buys "coin30" from a
 // scripted tap; the goods are in the save while their popup still shows, so a run killed there
-// and started again has them exactly once.
+// and started again has them exactly once, and the loopback game server's copy gets them once.
 #include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "app/StartScene.h"
+#include "core/net/GameServer.h"
+#include "core/net/IAuthBridge.h"
 #include "core/switch/LoadingManager.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/io/Files.h"
 #include "platform/loop/Time.h"
+#include "platform/net/CurlTransport.h"
+#include "platform/net/IWebTransport.h"
 #include "platform/ui/InputDriver.h"
 #include "platform/ui/PointerEventData.h"
 #include "player/data/PlayerData.h"
@@ -25,6 +31,7 @@
 #include "tests/support/ShippedGameTest.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/ToolRun.h"
+#include "tests/support/gameserver/TestGameServer.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowStack.h"
@@ -32,6 +39,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kAccount = "buyer";
+
+class Bridge final : public vh::IAuthBridge {
+ public:
+  std::string GetId() override { return kAccount; }
+  std::string GetKey() override { return kAccount; }
+  bool IsLoginSuccessed() override { return true; }
+  void TraceEvent(const std::string&, const std::string&) override {}
+};
 
 void Click(engine::GameObject* object) {
   ASSERT_NE(object, nullptr);
@@ -66,6 +83,39 @@ std::string SavedGold(const fs::path& data) {
 class ShopBuyTest : public vhtest::ShippedGameTest {
  protected:
   ShopBuyTest() : ShippedGameTest("vh_shop_buy") {}
+  void TearDown() override {
+    engine::IWebTransport::Install(nullptr);
+    ShippedGameTest::TearDown();
+  }
+  template <class Condition>
+  bool RunUntil(Condition condition, double seconds = 15.0) {
+    for (double i = 0; i < seconds * 60.0 && !condition(); ++i) {
+      game.Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return condition();
+  }
+  // The player goes online against the loopback server, as after a login with the network back.
+  void GoOnline() {
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::IWebTransport::Install(std::make_shared<engine::CurlTransport>());
+    vh::GameServer* client = vh::GameServer::GetSingleton();
+    ASSERT_NE(client, nullptr);
+    client->Offline = false;
+    server.Configure(*client);
+    client->SetAuthProvider([this] { return static_cast<vh::IAuthBridge*>(&bridge); });
+    auto login = client->Login();
+    ASSERT_TRUE(RunUntil([&] { return login->IsDone(); }));
+    vh::Myself::GetSingleton()->Online = true;
+  }
+  std::optional<std::uint32_t> ServerGold() const {
+    auto stored = server.StoredRecord(kAccount);
+    if (!stored || !stored->contains("gold")) return std::nullopt;
+    return (*stored)["gold"].get<std::uint32_t>();
+  }
+
+  vhtest::TestGameServer server;
+  Bridge bridge;
 };
 
 TEST_F(ShopBuyTest, Coin30IsBookedOnceAndInTheSaveBeforeItsPopupCloses) {
@@ -76,10 +126,15 @@ TEST_F(ShopBuyTest, Coin30IsBookedOnceAndInTheSaveBeforeItsPopupCloses) {
   game.StepSeconds(6.0);
   vh::MainWindow* main = vh::MainWindow::Instance();
   ASSERT_NE(main, nullptr);
+  GoOnline();
+  ASSERT_TRUE(RunUntil([&] { return ServerGold() == before; })) << "the first upload";
   main->OnDockClick("Button1");
   game.Step();
   auto* shop = main->GetCurrWindow() ? main->GetCurrWindow()->GetComponent<vh::GlobalNewShopWindow>() : nullptr;
   ASSERT_NE(shop, nullptr) << "the shop page docks from its bundle";
+  const std::optional<std::string> sharePicture = engine::files::ReadAll(shop->WXSharePicPath);
+  ASSERT_TRUE(sharePicture) << "the share offers send " << shop->WXSharePicPath;
+  EXPECT_EQ(sharePicture->substr(0, 4), "\x89PNG");
 
   engine::GameObject* coin30 = nullptr;
   for (const auto& button : shop->ShopItemButton)
@@ -110,6 +165,9 @@ TEST_F(ShopBuyTest, Coin30IsBookedOnceAndInTheSaveBeforeItsPopupCloses) {
   EXPECT_EQ(ActiveWindow("CommonAwardWindow"), nullptr);
   EXPECT_EQ(record->gold, before + 660u);
   EXPECT_EQ(SavedGold(mRoot / "data"), std::to_string(before + 660u));
+  ASSERT_TRUE(RunUntil([&] { return ServerGold() == before + 660u; })) << "the next upload";
+  game.StepSeconds(10.0);
+  EXPECT_EQ(ServerGold(), before + 660u) << "booked once on the server too";
 }
 
 }  // namespace

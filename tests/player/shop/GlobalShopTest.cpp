@@ -1,7 +1,9 @@
 // The global shop page and its confirm dialog from their demo templates.
 #include <gtest/gtest.h>
 
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "player/data/BagManager.h"
 #include "player/data/PlayerData.h"
 #include "player/shop/GlobalItemPrice.h"
@@ -137,6 +139,35 @@ TEST_F(GlobalShopTest, APriceLabelShowsTheStorePriceWithoutLettersOrKeepsItsText
   EXPECT_EQ(coin30->GetComponent<vh::GlobalItemPrice>()->Price->Text(), "$4.99");
   engine::GameObject* coin6 = vhtest::SelectionWorld::Child(world.selection().Window(vh::kShopPageTemplate), "Content/Group0/coin6");
   EXPECT_EQ(coin6->GetComponent<vh::GlobalItemPrice>()->Price->Text(), "") << "no store product: the template text stays";
+}
+
+TEST_F(GlobalShopTest, TheArrowHintsAtProductsBelowUntilTheBottomAndThePageFadesOutBeforeItGoes) {
+  vh::GlobalNewShopWindow* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  world.game().StepFrames(2);
+  EXPECT_EQ(page->BgSprite->sizeDelta(), (engine::Vector2{1920, 1920})) << "the background covers the screen";
+  ASSERT_GT(page->ContentRect->rect().height, page->ScrollRect->rect().height) << "the demo page scrolls";
+  EXPECT_TRUE(page->Arrow->activeSelf()) << "at the top, more below";
+  auto* scroll = page->ScrollRect->gameObject()->GetComponent<engine::ScrollRect>();
+  scroll->SetVerticalNormalizedPosition(0.0f);
+  world.game().StepFrames(2);
+  EXPECT_FALSE(page->Arrow->activeSelf()) << "at the bottom";
+  scroll->SetVerticalNormalizedPosition(0.5f);
+  world.game().StepFrames(2);
+  EXPECT_TRUE(page->Arrow->activeSelf());
+
+  // Content that fits shows no arrow wherever it stands.
+  page->ContentRect->SetSizeDelta({0, 100});
+  page->OnValueChanged({0, 0.5f});
+  EXPECT_FALSE(page->Arrow->activeSelf());
+
+  engine::Ref<vh::GlobalNewShopWindow> alive(page);
+  page->DelayDestroy();
+  world.game().StepSeconds(0.2);
+  ASSERT_TRUE(alive) << "fading";
+  EXPECT_LT(page->gameObject()->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+  world.game().StepSeconds(0.2);
+  EXPECT_FALSE(alive) << "gone after the fade's 0.3 s";
 }
 
 }  // namespace
