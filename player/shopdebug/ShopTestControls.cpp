@@ -5,6 +5,7 @@
 #include "player/data/PlayerData.h"
 #include "player/myself/Myself.h"
 #include "player/shop/NewShopWindow.h"
+#include "ui/windows/IMainWinItem.h"
 #include "ui/windows/MsgBox.h"
 
 namespace vh {
@@ -35,6 +36,15 @@ void ShopTestControls::Start() {
 void ShopTestControls::UnlockAllScene_Click() {
   Myself* myself = Myself::GetSingleton();
   if (PlayerData* record = myself ? myself->PlayerData() : nullptr) record->SetUnlockAll(true);
+  RefreshSceneEntries();
+}
+
+void ShopTestControls::RefreshSceneEntries() {
+  // Docked, the page's grandparent is the main window: its scene entries show the new locks.
+  auto* page = gameObject()->GetComponentInParent<GlobalNewShopWindow>();
+  engine::GameObject* parent = page ? page->gameObject()->parent() : nullptr;
+  engine::GameObject* grandparent = parent ? parent->parent() : nullptr;
+  if (grandparent && grandparent->GetComponent<WindowBase>()) grandparent->BroadcastMessage(kRefreshSceneStateMessage);
 }
 
 void ShopTestControls::FullStamina_Click() {
@@ -52,6 +62,7 @@ void ShopTestControls::ResetAllPlayerData_Click() {
   myself->NewPlayerData();
   if (PlayerData* record = myself->PlayerData()) record->InitialDirtyData(nullptr);
   engine::Debug::LogWarning("The player data was reset by the shop's test control.");
+  RefreshSceneEntries();
 }
 
 void ShopTestControls::TestSubscript_Click() {

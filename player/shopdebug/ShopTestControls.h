@@ -19,6 +19,9 @@ class ShopTestControls : public engine::Component {
   void ResetAllPlayerData_Click();
   // Pay id "12" on the global page, "21" on the mainland one.
   void TestSubscript_Click();
+
+ private:
+  void RefreshSceneEntries();
 };
 
 }  // namespace vh

@@ -41,4 +41,10 @@ void SelectItem::OnCentreReached(SceneSelectorItem& tile) {
 
 void SelectItem::ShowSceneWindow(int sceneId) { vh::ShowSceneWindow(sceneId, ScrollTweenAlpha.get(), DispatchRoads::AllModes); }
 
+bool SelectItem::ReceiveMessage(std::string_view name, const std::any&) {
+  if (name != kRefreshSceneStateMessage) return false;
+  RefreshSceneState();
+  return true;
+}
+
 }  // namespace vh

@@ -2,6 +2,9 @@
 // The scene selector page of the main window: one tile per shown scene on a snap-to-centre
 // carousel with the info panel for the centred tile; a tap on the centred tile opens its entry
 // window, a tap on another tile centres it first.
+#include <any>
+#include <string_view>
+
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "scene/data/SceneInfo.h"
@@ -33,6 +36,8 @@ class SelectItem : public engine::Component, public IMainWinItem, public SceneCa
   // param: [int targetSceneId, bool playUnlock].
   void Initial(WindowBase* winbase, SceneInfo::SceneShowType showtype, const WindowParams& param);
   void ShowSceneWindow(int sceneId) override;
+  // Answers the main window's refresh of the scene entries' lock states.
+  bool ReceiveMessage(std::string_view name, const std::any& arg) override;
 
  protected:
   engine::Component& CarouselHost() override { return *this; }

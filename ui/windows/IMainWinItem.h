@@ -5,6 +5,9 @@ namespace vh {
 
 class WindowBase;
 
+// Broadcast under the main window: the pages with scene entries refresh their lock states.
+inline constexpr const char* kRefreshSceneStateMessage = "RefreshSceneState";
+
 class IMainWinItem {
  public:
   virtual ~IMainWinItem() = default;

@@ -2,8 +2,12 @@
 // debug tools, and what each does.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <string_view>
+
 #include "app/StartScene.h"
 #include "core/switch/ServiceProvider.h"
+#include "platform/object/GameObject.h"
 #include "platform/reflect/Registry.h"
 #include "player/data/PlayerData.h"
 #include "player/shop/GlobalNewShopWindow.h"
@@ -12,9 +16,21 @@
 #include "player/shopdebug/ShopTestControls.h"
 #include "player/shopdebug/TestSubcribeWindow.h"
 #include "tests/player/shop/ShopWorld.h"
+#include "ui/windows/IMainWinItem.h"
 #include "ui/windows/WindowStack.h"
 
 namespace {
+
+// A page of the main window that has scene entries, as far as the refresh goes.
+class RefreshRecorder : public engine::Component {
+ public:
+  int refreshes = 0;
+  bool ReceiveMessage(std::string_view name, const std::any&) override {
+    if (name != vh::kRefreshSceneStateMessage) return false;
+    ++refreshes;
+    return true;
+  }
+};
 
 TEST(ShopDebugAbsentTest, TheGamesOwnRegistrationHasTheToolsOnlyWithTheSetting) {
   engine::Registry registry;
@@ -60,6 +76,23 @@ TEST_F(ShopDebugToolsTest, TheControlsFillTheStaminaUnlockEverythingAndStartANew
   controls->ResetAllPlayerData_Click();
   EXPECT_EQ(world.record().gold, 0u);
   EXPECT_FALSE(world.record().unlockAll);
+}
+
+TEST_F(ShopDebugToolsTest, DockedInAWindowUnlockingAndResettingRefreshTheSceneEntriesBesideThePage) {
+  vh::ShopTestControls* controls = OpenPage();
+  ASSERT_NE(controls, nullptr);
+  engine::GameObject* host = world.selection().active()->CreateWindow("EmptyWindow", "global", {});
+  ASSERT_NE(host, nullptr);
+  engine::GameObject* pages = engine::GameObject::CreateUI("Pages", host);
+  auto* selector = engine::GameObject::CreateUI("SelectorPage", pages)->AddComponent<RefreshRecorder>();
+
+  controls->UnlockAllScene_Click();
+  EXPECT_EQ(selector->refreshes, 0) << "the page is not docked yet";
+  controls->GetComponentInParent<vh::GlobalNewShopWindow>()->gameObject()->SetParent(pages);
+  controls->UnlockAllScene_Click();
+  EXPECT_EQ(selector->refreshes, 1);
+  controls->ResetAllPlayerData_Click();
+  EXPECT_EQ(selector->refreshes, 2);
 }
 
 TEST_F(ShopDebugToolsTest, TheTestPurchaseBuysTheSubscriptionAndThePanelTellsTheRight) {

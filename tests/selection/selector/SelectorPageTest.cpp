@@ -7,9 +7,11 @@
 #include "platform/object/World.h"
 #include "platform/ui/PointerEventData.h"
 #include "player/data/PlayerData.h"
+#include "selection/selector/SceneSelectorItem.h"
 #include "selection/selector/SelectItem.h"
 #include "tests/support/selection/SelectionWorld.h"
 #include "ui/screen/UIUtility.h"
+#include "ui/windows/IMainWinItem.h"
 #include "ui/windows/WindowBase.h"
 #include "ui/windows/WindowStack.h"
 
@@ -49,6 +51,22 @@ TEST_F(SelectorPageTest, TheTargetIsCentredAtOnce) {
   ASSERT_NE(page->SceneSelectorInfo->Shown(), nullptr);
   EXPECT_EQ(page->SceneSelectorInfo->Shown()->SceneId, 4004);
   EXPECT_FALSE(Blocked());
+}
+
+TEST_F(SelectorPageTest, TheMainWindowsRefreshShowsTheNewLocksOfEveryTile) {
+  Build(4001, false);
+  world.game().StepFrames(2);
+  auto greyTiles = [this] {
+    int grey = 0;
+    for (vh::SceneSelectorItem* tile : page->Tiles())
+      if (tile->IconImage && tile->IconImage->color() != engine::Color::white()) ++grey;
+    return grey;
+  };
+  ASSERT_GT(greyTiles(), 0) << "the fixture has locked scenes";
+  world.players().record().unlockAll = true;
+  EXPECT_GT(greyTiles(), 0) << "nothing refreshes by itself";
+  host->BroadcastMessage(vh::kRefreshSceneStateMessage);
+  EXPECT_EQ(greyTiles(), 0);
 }
 
 TEST(SelectorTargetTest, AMissingTargetFallsBackToTheFirstTile) {
