@@ -47,6 +47,7 @@
 #include "player/spin/SpinRegistration.h"
 #include "player/mail/MailRegistration.h"
 #include "player/profile/ProfileRegistration.h"
+#include "player/rank/RankRegistration.h"
 #include "scene/actor/ActorRegistration.h"
 #include "scene/bubble/BubbleRegistration.h"
 #include "scene/interlude/InterludeRegistration.h"
@@ -169,6 +170,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterSpinComponents(registry);
   RegisterMailComponents(registry);
   RegisterProfileComponents(registry);
+  RegisterRankComponents(registry);
   RegisterAchievementComponents(registry);
   RegisterGhostComponents(registry);
   RegisterAwardComponents(registry);

@@ -13,6 +13,7 @@
 #include "player/data/PlayerData.h"
 #include "player/levelaward/PlayerLevelAwardWindow.h"
 #include "player/mail/MailWindow.h"
+#include "player/rank/RankWindow.h"
 #include "scene/catalogue/SceneManager.h"
 #include "selection/selector/ActivitySelectPage.h"
 #include "selection/selector/SelectItem.h"
@@ -64,7 +65,7 @@ const std::vector<MainWindow::PageEntry>& MainWindow::Pages() {
       {"Button2", SelectItem::kTemplateName, ""},
       {"Button3", "HomeWindow", "ui_home"},
       {"Button4", ActivitySelectPage::kTemplateName, ""},
-      {"Button5", "RankWindow", ""},
+      {"Button5", RankWindow::kTemplateName, ""},
   };
   return pages;
 }

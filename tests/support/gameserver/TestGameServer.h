@@ -27,6 +27,7 @@ class TestGameServer {
   static constexpr const char* kUpdateRoute = "/update";
   static constexpr const char* kLoadRoute = "/load";
   static constexpr const char* kMailRoute = "/mail";
+  static constexpr const char* kRankRoute = "/rank";
   static constexpr const char* kCookieName = "vhsession";
 
   struct Request {
@@ -63,6 +64,13 @@ class TestGameServer {
   // running tower event and every mode's refresh time a week from now.
   void SetRankRefreshInfo(nlohmann::json members);
 
+  // A board of "LoadRankReq": its "rank" entries and the player's "ranking", "clearable",
+  // "preRanking", "preAward" and "refreshTime". An unknown board answers an empty weekly list
+  // ending a week from now. "GetWeekRankAwardReq" answers the board's "preRanking" while
+  // "preAward" is 1 (and clears it), else −1.
+  void SetRankBoard(const std::string& rankType, nlohmann::json board);
+  nlohmann::json RankBoard(const std::string& rankType) const;
+
   std::vector<Request> Requests() const;
   int Count(const std::string& msgId) const;
   void ClearRequests();
@@ -77,12 +85,15 @@ class TestGameServer {
   bool AnswerMail(const std::string& msgId, const std::string& account, const nlohmann::json& body, nlohmann::json& reply);
   // Answers "GetRankRefreshInfoReq" into reply; false for any other message.
   bool AnswerRankRefresh(const std::string& msgId, nlohmann::json& reply) const;
+  // Answers "LoadRankReq" and "GetWeekRankAwardReq" into reply; false for any other message.
+  bool AnswerRank(const std::string& msgId, const nlohmann::json& body, nlohmann::json& reply);
   static std::string AccountOf(const httplib::Request& req);
 
   mutable std::mutex mMutex;
   std::map<std::string, nlohmann::json> mRoots;
   std::map<std::string, std::vector<nlohmann::json>> mMails;
   std::optional<nlohmann::json> mRankRefreshInfo;
+  std::map<std::string, nlohmann::json> mRankBoards;
   std::map<std::string, std::deque<std::string>> mFaults;
   std::vector<Request> mRequests;
   LoopbackServer mServer;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace vh {
+
+void RegisterRankComponents(engine::Registry& registry);
+
+}  // namespace vh
