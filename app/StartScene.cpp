@@ -20,6 +20,7 @@
 #include "modes/survival/SurvivalRegistration.h"
 #include "modes/volume/VolumeRegistration.h"
 #include "modes/text/TextRegistration.h"
+#include "modes/puzzles/PuzzlesRegistration.h"
 #include "modes/timed/TimedRegistration.h"
 #include "modes/treaters/TreatersRegistration.h"
 #include "modes/windows/ModeWindowsRegistration.h"
@@ -155,6 +156,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterVolumeComponents(registry);
   RegisterAdventureComponents(registry);
   RegisterTextComponents(registry);
+  RegisterPuzzlesComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterMyselfComponents(registry);
   RegisterPlayerWindowsComponents(registry);

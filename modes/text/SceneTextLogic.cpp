@@ -15,11 +15,8 @@
 #include "platform/tween/TweenAlpha.h"
 #include "platform/tween/TweenScale.h"
 #include "scene/actor/Actor.h"
-#include "scene/actor/ActorVisible.h"
-#include "scene/actor/ActorVisibleDayNight.h"
 #include "scene/data/SceneData.h"
 #include "scene/data/SceneInfo.h"
-#include "scene/effects/HintKeyEffect.h"
 #include "scene/hud/HintButtonDisplay.h"
 #include "scene/root/Scene.h"
 #include "scene/services/IScenePlayer.h"
@@ -195,10 +192,7 @@ void SceneTextLogic::CheckMission(Actor* actor) {
   const vh::SceneInfo* info = scene ? scene->SceneInfo() : nullptr;
   if (!actor || !data || !info) return;
   const std::string kind = actor->Name;
-  if (HintKeyEffect* marker = mHintKeyEffect.get(); marker && marker->UserData() == kind) {
-    mHintKeyEffect = nullptr;
-    engine::Destroy(marker->gameObject());
-  }
+  mHint.RemoveMarker(kind);
   KeyData& key = data->GetKey(kind);
   if (key.beFound) return;
   key.SetBeFound(true);
@@ -232,32 +226,13 @@ void SceneTextLogic::CheckMission(Actor* actor) {
 }
 
 void SceneTextLogic::OnHintFindoutClick(const std::any& data) {
-  // Nothing is paid for a hint that could give nothing: a marker still showing, a payment under
-  // way, or no word left to point at.
-  if (mHintKeyEffect || mHintPaying) return;
-  if (!GetNoFoundActor()) {
-    MsgBox::Show(kNothingToHintTextId);
-    return;
-  }
-  HintButtonDisplay* const* button = std::any_cast<HintButtonDisplay*>(&data);
   engine::Ref<SceneTextLogic> self(this);
-  engine::Ref<HintButtonDisplay> shown(button ? *button : nullptr);
-  mHintPaying = true;
-  const bool started = PayHint([self, shown](HintPayment how) {
-    if (SceneTextLogic* logic = self.get()) logic->OnHintPaid(how, shown.get());
+  mHint.Buy(data, GetNoFoundActor() != nullptr, [self](HintButtonDisplay* button) {
+    if (SceneTextLogic* logic = self.get()) logic->OnHintPaid(button);
   });
-  if (!started) {
-    mHintPaying = false;
-    MsgBox::Show(kNoAdvertTextId);
-  }
 }
 
-void SceneTextLogic::OnHintPaid(HintPayment how, HintButtonDisplay* button) {
-  mHintPaying = false;
-  if (how == HintPayment::NotGiven) return;
-  // Listeners count adverts: a stored hint is none.
-  if (how == HintPayment::Advert)
-    if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnWatchAd(FollowWatchAdType::Hint, nullptr);
+void SceneTextLogic::OnHintPaid(HintButtonDisplay* button) {
   Actor* actor = GetNoFoundActor();
   if (!actor) {
     MsgBox::Show(kNothingToHintTextId);
@@ -267,47 +242,13 @@ void SceneTextLogic::OnHintPaid(HintPayment how, HintButtonDisplay* button) {
   engine::Ref<Actor> hinted(actor);
   engine::Ref<HintButtonDisplay> shown(button);
   CheckNoFoundActor(actor, [self, hinted, shown] {
-    if (SceneTextLogic* logic = self.get(); logic && hinted) logic->BuildHintKeyEffect(hinted.get(), shown.get());
+    SceneTextLogic* logic = self.get();
+    if (logic && hinted && logic->mHint.ShowMarker(hinted.get(), hinted->Name, shown.get())) ++logic->mHintUseCount;
   });
 }
 
 void SceneTextLogic::CheckNoFoundActor(Actor* actor, Action buildHintKeyEffectFunc) {
-  Scene* scene = SceneRoot();
-  bool switching = false;
-  for (ActorVisible* visible : actor->GetComponents<ActorVisible>()) {
-    if (visible->Show()) continue;
-    if (dynamic_cast<ActorVisibleDayNight*>(visible)) {
-      // The day/night logic switches, then builds the marker.
-      if (!switching && scene)
-        scene->EventHandler().ExecuteEvent(GlobalEventName::EventName_TouchSwitchDayNight, vh::Action(buildHintKeyEffectFunc));
-      switching = true;
-    } else {
-      visible->Show(true);
-    }
-  }
-  if (!switching && buildHintKeyEffectFunc) buildHintKeyEffectFunc();
-}
-
-void SceneTextLogic::BuildHintKeyEffect(Actor* actor, HintButtonDisplay* button) {
-  Scene* scene = SceneRoot();
-  if (mHintKeyEffect || !scene) return;
-  ++mHintUseCount;
-  if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnUseHint(scene->SceneInfo());
-  engine::GameObject* hintButton = scene->SceneUI() ? scene->SceneUI()->HintButton() : nullptr;
-  engine::Ref<SceneTextLogic> self(this);
-  mHintKeyEffect = HintKeyEffect::Show(actor->transform(), scene->SelectedActorsNode ? scene->SelectedActorsNode->transform() : nullptr,
-                                       hintButton ? hintButton->transform() : nullptr, [self] {
-                                         if (SceneTextLogic* logic = self.get()) logic->OnHintKeyEffectFinished();
-                                       });
-  if (mHintKeyEffect) mHintKeyEffect->UserData(actor->Name);
-  if (button) button->Refresh();
-}
-
-void SceneTextLogic::OnHintKeyEffectFinished() {
-  HintCount(HintCount() - 1);
-  Scene* scene = SceneRoot();
-  ISceneUI* ui = scene ? scene->SceneUI() : nullptr;
-  if (engine::GameObject* hintButton = ui ? ui->HintButton() : nullptr) hintButton->SetActive(HintCount() != 0);
+  HintFlow::Reveal(SceneRoot(), actor, buildHintKeyEffectFunc);
 }
 
 int SceneTextLogic::GetMoonLevel() {

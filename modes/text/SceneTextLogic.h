@@ -13,6 +13,7 @@
 #include "platform/assets/DataAsset.h"
 #include "platform/object/Ref.h"
 #include "platform/reflect/AssetRef.h"
+#include "scene/logic/HintFlow.h"
 #include "scene/logic/SceneLogicBase.h"
 
 namespace vh {
@@ -37,7 +38,7 @@ class SceneTextLogic : public SceneLogicBase {
   static constexpr const char* kAloneMarkLog = "Need alone mark for actor: ";
   static constexpr const char* kCheckFinishedLog = "Check finished.";
   static constexpr const char* kResultLog = "Word scene result: ";
-  static constexpr int kNothingToHintTextId = 1091;
+  static constexpr int kNothingToHintTextId = HintFlow::kNothingToHintTextId;
   static constexpr int kWordSlots = 3;
 
   engine::AssetRef<engine::DataAsset> NameTextIdTemplate;
@@ -50,7 +51,7 @@ class SceneTextLogic : public SceneLogicBase {
   void CheckMark();
 
   int HintUseCount() const { return mHintUseCount; }
-  HintKeyEffect* HintMarker() const { return mHintKeyEffect.get(); }
+  HintKeyEffect* HintMarker() const { return mHint.Marker(); }
   // The picture chosen for each kind (in the order the kinds were met) and the kinds in the
   // order their words are given.
   const std::vector<std::pair<std::string, std::string>>& ImageNameMap() const { return mImageNameMap; }
@@ -80,9 +81,7 @@ class SceneTextLogic : public SceneLogicBase {
   // Gives the next kind's word to the slot, or empties it (text id 0) when none is left.
   void GiveWord(int slot);
   void RefreshKeyActor();
-  void OnHintPaid(HintPayment how, HintButtonDisplay* button);
-  void BuildHintKeyEffect(Actor* actor, HintButtonDisplay* button);
-  void OnHintKeyEffectFinished();
+  void OnHintPaid(HintButtonDisplay* button);
   SceneTextWindow* Window() const;
 
   std::map<std::string, std::vector<engine::Ref<SceneTextMark>>> mClassSceneTextMarkMap;
@@ -93,8 +92,7 @@ class SceneTextLogic : public SceneLogicBase {
   std::vector<std::string> mAvailableMarkSort;
   int mAvailableMarkSortPosition = 0;
   bool mDisableButton = false;
-  bool mHintPaying = false;
-  engine::Ref<HintKeyEffect> mHintKeyEffect;
+  HintFlow mHint{*this};
   int mHintUseCount = 0;
   engine::Ref<engine::GameObject> mFrequentlyClickWindow;
 };

@@ -169,40 +169,12 @@ BubbleDialog* SceneUIBase::ShowSceneDialog(const std::string& text, engine::Colo
                                            engine::RectTransform* anchor, BubbleFinishFunc finishFunc) {
   SceneUIParam* ui = mUIParam.get();
   if (!ui) return nullptr;
-  engine::Ref<engine::GameObject> object = mBubbleObjectCache.Get();
-  BubbleDialog* bubble = object ? object->GetComponent<BubbleDialog>() : nullptr;
-  if (!bubble) {
-    engine::Debug::LogError("BubbleDialog template without its component");
-    return nullptr;
-  }
-  object->SetActive(true);
-  object->transform()->SetParent(ui->BubbleNode.get(), true);
-  UIUtility::SetZero(object.get());
-  mActiveBubbleList.emplace_back(bubble);
-  engine::Ref<SceneUIBase> self(this);
-  bubble->Show(text, showTime, color, anchor, [self, finishFunc](engine::GameObject* bubbleObject, FadeState state) {
-    if (finishFunc) finishFunc(bubbleObject, state);
-    if (SceneUIBase* hud = self.get()) hud->OnBubbleFaded(bubbleObject, state);
-  });
-  return bubble;
+  return mBubbles.Show(ui->BubbleNode.get(), text, color, showTime, anchor, std::move(finishFunc));
 }
 
-void SceneUIBase::OnBubbleFaded(engine::GameObject* bubble, FadeState state) {
-  if (state != FadeState::FadeOutEnd || !bubble) return;
-  std::erase_if(mActiveBubbleList, [bubble](const engine::Ref<BubbleDialog>& item) { return !item || item->gameObject() == bubble; });
-  bubble->SetActive(false);
-  mBubbleObjectCache.Return(engine::Ref<engine::GameObject>(bubble));
-}
+void SceneUIBase::SceneBubbleEndNow() { mBubbles.EndNow(); }
 
-void SceneUIBase::SceneBubbleEndNow() {
-  for (const engine::Ref<BubbleDialog>& bubble : mActiveBubbleList)
-    if (bubble) bubble->EndNow();
-}
-
-void SceneUIBase::UpdateActiveBubbleList() {
-  for (const engine::Ref<BubbleDialog>& bubble : mActiveBubbleList)
-    if (bubble) bubble->UpdateByAnchor();
-}
+void SceneUIBase::UpdateActiveBubbleList() { mBubbles.UpdateByAnchor(); }
 
 void SceneUIBase::ShowIconDialog(const std::string& text, float duration, engine::Color color) {
   if (mBubbleShow) {

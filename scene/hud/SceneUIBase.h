@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/util/Cache.h"
 #include "platform/loop/Task.h"
 #include "platform/object/Ref.h"
 #include "platform/tween/TweenAlpha.h"
 #include "platform/tween/TweenScale.h"
 #include "scene/actor/ISceneUI.h"
 #include "scene/hud/HintButtonDisplay.h"
+#include "scene/hud/SceneBubblePool.h"
 #include "scene/hud/SceneUIParam.h"
 #include "ui/windows/WindowBase.h"
 
@@ -56,7 +56,7 @@ class SceneUIBase : public WindowBase, public ISceneUI {
   Scene* SceneRoot() const { return mSceneRoot.get(); }
   float RaiseUITime() const { return mRaiseUITime; }
   bool BubbleShow() const { return mBubbleShow; }
-  int ActiveBubbleCount() const { return static_cast<int>(mActiveBubbleList.size()); }
+  int ActiveBubbleCount() const { return mBubbles.ActiveCount(); }
 
  protected:
   void OnHintFindoutClick();
@@ -65,7 +65,6 @@ class SceneUIBase : public WindowBase, public ISceneUI {
  private:
   engine::Task Rise();
   engine::Task IconDialog(float duration);
-  void OnBubbleFaded(engine::GameObject* bubble, FadeState state);
   engine::TweenAlpha* DialogAlpha();
   engine::TweenScale* DialogScale();
 
@@ -74,8 +73,7 @@ class SceneUIBase : public WindowBase, public ISceneUI {
   float mRaiseUITime = 0.5f;
   ItemMap mSceneItemMap;
   engine::Ref<Scene> mSceneRoot;
-  Cache<engine::Ref<engine::GameObject>> mBubbleObjectCache{[this] { return NewBubble(); }};
-  std::vector<engine::Ref<BubbleDialog>> mActiveBubbleList;
+  SceneBubblePool mBubbles{[this] { return NewBubble(); }};
   engine::Ref<engine::TweenAlpha> mTweenAlpha;
   engine::Ref<engine::TweenScale> mTweenScale;
   bool mNeedEndNow = false;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/advert/AdvertisementManager.h"
 #include "core/events/GameFollow.h"
 #include "core/events/GlobalEventName.h"
 #include "core/switch/LoadingManager.h"
@@ -12,12 +11,9 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "scene/actor/Actor.h"
-#include "scene/actor/ActorVisible.h"
-#include "scene/actor/ActorVisibleDayNight.h"
 #include "scene/data/SceneData.h"
 #include "scene/data/SceneFamily.h"
 #include "scene/data/SceneInfo.h"
-#include "scene/effects/HintKeyEffect.h"
 #include "scene/hud/HintButtonDisplay.h"
 #include "scene/services/IScenePlayer.h"
 #include "ui/windows/FrequentlyClickWindow.h"
@@ -109,35 +105,10 @@ bool SceneLogic::OpenSetupMenu() {
 }
 
 void SceneLogic::OnHintFindoutClick(const std::any& data) {
-  if (mDisableHintButton || mHintKeyEffect) return;
-  HintButtonDisplay* const* button = std::any_cast<HintButtonDisplay*>(&data);
-  // Nothing left to hint: nothing is paid.
-  if (!GetNoFoundActor()) {
-    MsgBox::Show(kNothingToHintTextId);
-    return;
-  }
-  mDisableHintButton = true;
-  const std::uint64_t payment = ++mHintPayment;
   engine::Ref<SceneLogic> self(this);
-  engine::Ref<HintButtonDisplay> shown(button ? *button : nullptr);
-  const bool started = PayHint([self, payment, shown](HintPayment how) {
-    if (SceneLogic* logic = self.get()) logic->OnHintPaid(payment, how, shown.get());
+  mHint.Buy(data, GetNoFoundActor() != nullptr, [self](HintButtonDisplay* button) {
+    if (SceneLogic* logic = self.get()) logic->ShowNoFoundActor(button);
   });
-  if (!started) {
-    MsgBox::Show(kNoAdvertTextId);
-    mDisableHintButton = false;
-  }
-}
-
-void SceneLogic::OnHintPaid(std::uint64_t payment, HintPayment how, HintButtonDisplay* button) {
-  if (payment != mHintPayment) return;
-  if (how != HintPayment::NotGiven) {
-    // Listeners count adverts: a stored hint is none.
-    if (how == HintPayment::Advert)
-      if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnWatchAd(FollowWatchAdType::Hint, nullptr);
-    ShowNoFoundActor(button);
-  }
-  mDisableHintButton = false;
 }
 
 void SceneLogic::ShowNoFoundActor(HintButtonDisplay* button) {
@@ -150,54 +121,16 @@ void SceneLogic::ShowNoFoundActor(HintButtonDisplay* button) {
   engine::Ref<Actor> hinted(actor);
   engine::Ref<HintButtonDisplay> shown(button);
   CheckNoFoundActor(actor, [self, hinted, shown] {
-    if (SceneLogic* logic = self.get(); logic && hinted) logic->BuildHintKeyEffect(hinted.get(), shown.get());
+    if (SceneLogic* logic = self.get(); logic && hinted) logic->mHint.ShowMarker(hinted.get(), hinted->ActorName(), shown.get());
   });
 }
 
 void SceneLogic::CheckNoFoundActor(Actor* actor, Action buildHintKeyEffectFunc) {
-  Scene* scene = SceneRoot();
-  bool switching = false;
-  for (ActorVisible* visible : actor->GetComponents<ActorVisible>()) {
-    if (visible->Show()) continue;
-    if (dynamic_cast<ActorVisibleDayNight*>(visible)) {
-      // The day/night logic switches, then builds the marker.
-      if (!switching && scene)
-        scene->EventHandler().ExecuteEvent(GlobalEventName::EventName_TouchSwitchDayNight, vh::Action(buildHintKeyEffectFunc));
-      switching = true;
-    } else {
-      visible->Show(true);
-    }
-  }
-  if (!switching && buildHintKeyEffectFunc) buildHintKeyEffectFunc();
-}
-
-void SceneLogic::BuildHintKeyEffect(Actor* actor, HintButtonDisplay* button) {
-  Scene* scene = SceneRoot();
-  if (mHintKeyEffect || !scene) return;
-  if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnUseHint(scene->SceneInfo());
-  engine::GameObject* hintButton = scene->SceneUI() ? scene->SceneUI()->HintButton() : nullptr;
-  engine::Ref<SceneLogic> self(this);
-  mHintKeyEffect = HintKeyEffect::Show(
-      actor->transform(), scene->SelectedActorsNode ? scene->SelectedActorsNode->transform() : nullptr,
-      hintButton ? hintButton->transform() : nullptr, [self] {
-        if (SceneLogic* logic = self.get()) logic->OnHintKeyEffectFinished();
-      });
-  if (mHintKeyEffect) mHintKeyEffect->UserData(actor->ActorName());
-  if (button) button->Refresh();
-}
-
-void SceneLogic::OnHintKeyEffectFinished() {
-  HintCount(HintCount() - 1);
-  Scene* scene = SceneRoot();
-  ISceneUI* ui = scene ? scene->SceneUI() : nullptr;
-  if (engine::GameObject* hintButton = ui ? ui->HintButton() : nullptr) hintButton->SetActive(HintCount() != 0);
+  HintFlow::Reveal(SceneRoot(), actor, buildHintKeyEffectFunc);
 }
 
 void SceneLogic::CheckMission(Actor* actor) {
-  if (HintKeyEffect* marker = mHintKeyEffect.get(); marker && actor && marker->UserData() == actor->ActorName()) {
-    mHintKeyEffect = nullptr;
-    engine::Destroy(marker->gameObject());
-  }
+  if (actor) RemoveHintMarker(actor->ActorName());
   SceneLogicBase::CheckMission(actor);
 }
 

@@ -2,15 +2,15 @@
 // The logic of the classic untimed scenes: found flags kept between visits, a paid hint that
 // marks one actor not yet found, and the result steps of a completed mission or scene.
 #include <any>
-#include <cstdint>
 
-#include "platform/object/Ref.h"
+#include <string>
+
+#include "scene/logic/HintFlow.h"
 #include "scene/logic/SceneLogicBase.h"
 
 namespace vh {
 
 class HintButtonDisplay;
-class HintKeyEffect;
 
 class SceneLogic : public SceneLogicBase {
  public:
@@ -18,7 +18,7 @@ class SceneLogic : public SceneLogicBase {
   static constexpr const char* kSetupMenuWindow = "SetupMenuWindow";
   static constexpr const char* kAllFoundOutWindow = "AllFoundOutWindow";
   static constexpr const char* kMoonAwardWindow = "MoonAwardWindow";
-  static constexpr int kNothingToHintTextId = 1091;
+  static constexpr int kNothingToHintTextId = HintFlow::kNothingToHintTextId;
   // The row's AutoShowUnlockScene that keeps the player in the scene with the pause menu.
   static constexpr int kStayWithMenu = -1;
 
@@ -26,8 +26,8 @@ class SceneLogic : public SceneLogicBase {
   bool ShowHintFindoutButton = true;
 
   // The hint marker on display, or null.
-  HintKeyEffect* HintMarker() const { return mHintKeyEffect.get(); }
-  bool HintPaymentUnderWay() const { return mDisableHintButton; }
+  HintKeyEffect* HintMarker() const { return mHint.Marker(); }
+  bool HintPaymentUnderWay() const { return mHint.Paying(); }
 
  protected:
   void OnInitial() override;
@@ -45,17 +45,14 @@ class SceneLogic : public SceneLogicBase {
   virtual void CheckNoFoundActor(Actor* actor, Action buildHintKeyEffectFunc);
   virtual void OnAllFoundOutWindowDestroy();
 
+  // Takes the hint marker away when it marks name.
+  void RemoveHintMarker(const std::string& name) { mHint.RemoveMarker(name); }
+
  private:
-  void OnHintPaid(std::uint64_t payment, HintPayment how, HintButtonDisplay* button);
-  void BuildHintKeyEffect(Actor* actor, HintButtonDisplay* button);
-  void OnHintKeyEffectFinished();
   // False when the window could not be opened.
   bool OpenSetupMenu();
 
-  engine::Ref<HintKeyEffect> mHintKeyEffect;
-  bool mDisableHintButton = false;
-  // Which payment is under way; a late answer of an earlier one changes nothing.
-  std::uint64_t mHintPayment = 0;
+  HintFlow mHint{*this};
 };
 
 }  // namespace vh

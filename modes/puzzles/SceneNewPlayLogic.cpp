@@ -1,0 +1,72 @@
+#include "modes/puzzles/SceneNewPlayLogic.h"
+
+#include <algorithm>
+
+#include "scene/actor/Actor.h"
+#include "scene/data/SceneData.h"
+#include "scene/data/SceneInfo.h"
+#include "scene/root/Scene.h"
+
+namespace vh {
+
+bool SceneNewPlayLogic::IsFirstPlay() const {
+  Scene* scene = SceneRoot();
+  const vh::SceneData* data = scene ? scene->SceneData() : nullptr;
+  return FirstToSave && data && data->success == 0;
+}
+
+void SceneNewPlayLogic::OnSceneInitial(const std::any& data) {
+  if (IsFirstPlay()) {
+    SceneLogic::OnSceneInitial(data);
+    return;
+  }
+  mKeyDataMap.clear();
+  if (Scene* scene = SceneRoot())
+    for (const engine::Ref<Actor>& actor : scene->KeyActorList())
+      if (actor) mKeyDataMap[actor->ActorName()] = KeyData{};
+}
+
+void SceneNewPlayLogic::CheckMission(Actor* actor) {
+  if (IsFirstPlay()) {
+    SceneLogic::CheckMission(actor);
+    return;
+  }
+  Scene* scene = SceneRoot();
+  vh::SceneData* data = scene ? scene->SceneData() : nullptr;
+  const vh::SceneInfo* info = scene ? scene->SceneInfo() : nullptr;
+  if (!actor || !data || !info) return;
+  auto key = mKeyDataMap.find(actor->ActorName());
+  if (key == mKeyDataMap.end()) return;
+  // A marker left on a found actor would block every later hint.
+  RemoveHintMarker(actor->ActorName());
+  if (key->second.beFound) {
+    ShowFoundKeyEffect(actor, ActorClickType::None, {});
+    return;
+  }
+  key->second.beFound = true;
+  ++mFoundLast;
+  const int count = static_cast<int>(std::ranges::count_if(mKeyDataMap, [](const auto& entry) { return entry.second.beFound; }));
+  ActorClickType type = ActorClickType::None;
+  if (count == info->GetMission(data)) {
+    OnPreMissionCompleted(count, actor);
+    type = ActorClickType::MissionCompleted;
+  } else if (count == info->GetTotalStar(*data)) {
+    OnPreAllCompleted(count, actor);
+    type = ActorClickType::All;
+  }
+  ShowFoundKeyEffect(actor, type, {});
+}
+
+Actor* SceneNewPlayLogic::GetNoFoundActor() {
+  if (IsFirstPlay()) return SceneLogic::GetNoFoundActor();
+  Scene* scene = SceneRoot();
+  if (!scene) return nullptr;
+  for (const engine::Ref<Actor>& actor : scene->KeyActorList()) {
+    if (!actor) continue;
+    auto key = mKeyDataMap.find(actor->ActorName());
+    if (key != mKeyDataMap.end() && !key->second.beFound) return actor.get();
+  }
+  return nullptr;
+}
+
+}  // namespace vh
