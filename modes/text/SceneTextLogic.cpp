@@ -8,6 +8,7 @@
 #include "core/util/MathUtility.h"
 #include "modes/text/SceneTextWindow.h"
 #include "modes/windows/FrequentClickGuard.h"
+#include "modes/windows/HintMoons.h"
 #include "modes/windows/ModeWindowOpener.h"
 #include "platform/log/Debug.h"
 #include "platform/math/Random.h"
@@ -251,10 +252,7 @@ void SceneTextLogic::CheckNoFoundActor(Actor* actor, Action buildHintKeyEffectFu
   HintFlow::Reveal(SceneRoot(), actor, buildHintKeyEffectFunc);
 }
 
-int SceneTextLogic::GetMoonLevel() {
-  if (mHintUseCount < 2) return 3;
-  return mHintUseCount == 2 ? 2 : 1;
-}
+int SceneTextLogic::GetMoonLevel() { return MoonsFromHints(mHintUseCount); }
 
 void SceneTextLogic::OnTVButtonClick(const std::any&) {
   if (mDisableButton) return;

@@ -59,15 +59,15 @@ void HintFlow::Reveal(Scene* scene, Actor* actor, const SceneLogicBase::Action& 
   if (!switching && build) build();
 }
 
-bool HintFlow::ShowMarker(Actor* actor, const std::string& name, HintButtonDisplay* button) {
+bool HintFlow::ShowMarker(Actor* actor, const std::string& name, HintButtonDisplay* button, bool underActor) {
   Scene* scene = mLogic->SceneRoot();
   if (mState->marker || !scene || !actor) return false;
   if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnUseHint(scene->SceneInfo());
   engine::GameObject* hintButton = scene->SceneUI() ? scene->SceneUI()->HintButton() : nullptr;
   engine::Ref<SceneLogicBase> logic(mLogic);
-  mState->marker = HintKeyEffect::Show(
-      actor->transform(), scene->SelectedActorsNode ? scene->SelectedActorsNode->transform() : nullptr,
-      hintButton ? hintButton->transform() : nullptr, [logic] {
+  engine::Transform* parent = underActor ? actor->transform()
+                               : (scene->SelectedActorsNode ? scene->SelectedActorsNode->transform() : nullptr);
+  mState->marker = HintKeyEffect::Show(actor->transform(), parent, hintButton ? hintButton->transform() : nullptr, [logic] {
         SceneLogicBase* owner = logic.get();
         if (!owner) return;
         owner->HintCount(owner->HintCount() - 1);

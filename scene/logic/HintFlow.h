@@ -36,8 +36,9 @@ class HintFlow {
   // Shows every hidden visibility condition of the actor; a hidden day/night one asks the
   // day/night logic to switch and run build after the flip. Else build runs at once.
   static void Reveal(Scene* scene, Actor* actor, const SceneLogicBase::Action& build);
-  // Marks the actor, with name as the marker's user data. False when a marker shows already.
-  bool ShowMarker(Actor* actor, const std::string& name, HintButtonDisplay* button);
+  // Marks the actor, with name as the marker's user data, under the scene's selected-actors
+  // node or under the actor itself. False when a marker shows already.
+  bool ShowMarker(Actor* actor, const std::string& name, HintButtonDisplay* button, bool underActor = false);
   // Takes the marker away when it marks name.
   void RemoveMarker(const std::string& name);
 
