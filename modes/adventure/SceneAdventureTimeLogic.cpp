@@ -197,17 +197,24 @@ void SceneAdventureTimeLogic::CountPlayedSeconds() {
 std::shared_ptr<bool> SceneAdventureTimeLogic::AskNextChoice() {
   auto chosen = std::make_shared<bool>(false);
   std::shared_ptr<AdventureData> data = mAdventureData;
-  mReadyWindow = OpenModeWindow(kReadyWindow, {data, Chosen([data, chosen](int sceneId, GamePropType prop) {
-                                                 data->SetChooseByUser(sceneId, prop);
-                                                 *chosen = true;
-                                               })},
+  // Without a choice the run goes on with the first offer.
+  auto takeFirstOffer = [data, chosen] {
+    if (*chosen) return;
+    const std::optional<std::vector<int>> offer = data->GenerateRandomScene(3);
+    const int first = offer && !offer->empty() ? offer->front() : (data->SubSceneIds().empty() ? 0 : data->SubSceneIds().front());
+    data->SetChooseByUser(first, data->CurrentGamePropType);
+    *chosen = true;
+  };
+  mReadyWindow = OpenModeWindow(kReadyWindow,
+                                {data, Chosen([data, chosen](int sceneId, GamePropType prop) {
+                                   data->SetChooseByUser(sceneId, prop);
+                                   *chosen = true;
+                                 }),
+                                 Action(takeFirstOffer)},
                                 kReadyGroup);
   if (mReadyWindow) return chosen;
   engine::Debug::LogWarning(kNoReadyWindowLog);
-  const std::optional<std::vector<int>> offer = data->GenerateRandomScene(3);
-  const int first = offer && !offer->empty() ? offer->front() : (data->SubSceneIds().empty() ? 0 : data->SubSceneIds().front());
-  data->SetChooseByUser(first, data->CurrentGamePropType);
-  *chosen = true;
+  takeFirstOffer();
   return chosen;
 }
 

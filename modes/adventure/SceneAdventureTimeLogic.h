@@ -60,8 +60,8 @@ class SceneAdventureTimeLogic : public RunTimerLogic {
   void GatherFreezeTweens();
   void UseHalf();
   void UseHint();
-  // Opens the choice window; the flag is set once a choice was made (at once, with the first
-  // offer, when the window cannot be opened).
+  // Opens the choice window; the flag is set once a choice was made (with the first offer at
+  // once when the window cannot be opened, or when it goes without a pick).
   std::shared_ptr<bool> AskNextChoice();
   void CountPlayedSeconds();
 

@@ -76,7 +76,7 @@ void EntryWindow::AfterDownload(const SceneInfoPtr& info) {
   IPermissionRequester* permissions = ServiceProvider<IPermissionRequester>::Get();
   std::optional<AuthorizationKind> kind = ParseAuthorizationKind(info->Permission);
   if (!info->Permission.empty() && !kind) engine::Debug::LogError("Unknown scene permission: " + info->Permission);
-  if (!kind || !permissions) {
+  if (!kind || !permissions || !AsksScenePermission()) {
     EnterScene(info);
     return;
   }

@@ -49,6 +49,8 @@ class EntryWindow : public WindowBase {
   // The start road of a scene; EnterScene follows the download and the permission.
   void StartPlay(const SceneInfoPtr& info);
   virtual void EnterScene(const SceneInfoPtr& info) = 0;
+  // Whether the start asks for the device permission the scene's row names.
+  virtual bool AsksScenePermission() const { return true; }
   // Pays cost (nothing with infinite stamina or a cost of 0) and switches to the scene. A
   // shortage opens the stamina shortage window and closes this one. False when play did not start.
   bool PayAndSwitch(int sceneId, int cost);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/config/GameSetting.h"
 #include "core/switch/LoadingManager.h"
 #include "core/time/DateTimeUtil.h"
 #include "modes/runs/RunData.h"
@@ -54,6 +55,11 @@ std::string ModeEntryWindow::Fixed2(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.2f", value);
   return text;
+}
+
+int ModeEntryWindow::PassThroughSceneCount() {
+  const GameSetting* setting = GameSetting::GetSingleton();
+  return setting ? setting->PassThroughSceneCount() : 0;
 }
 
 void ModeEntryWindow::OnArmed() {
@@ -125,15 +131,30 @@ void ModeEntryWindow::EnterScene(const SceneInfoPtr&) {
   if (!asked) CancelStart();
 }
 
-void ModeEntryWindow::EnterGame(std::int64_t refreshTime) {
-  if (Started() || HasBackground_Click()) return;
+bool ModeEntryWindow::CanEnter() {
   LoadingManager* loading = LoadingManager::GetSingleton();
-  PlayerData* record = CurrentRecord();
   // Nothing is paid for a run that cannot start: no main row or no sub-scenes, or a switch running.
-  if (!record || !loading || loading->IsSwitching() || !RunData::CanStart(RunMainSceneId())) {
+  if (Started() || HasBackground_Click() || !CurrentRecord() || !loading || loading->IsSwitching() ||
+      !RunData::CanStart(RunMainSceneId())) {
     CancelStart();
-    return;
+    return false;
   }
+  return true;
+}
+
+bool ModeEntryWindow::HasStamina() {
+  const PlayerData* record = CurrentRecord();
+  const int cost = mSceneInfo->Stamina;
+  if (!record || cost <= 0 || record->infiniteStamina || record->stamina >= static_cast<float>(cost)) return true;
+  NoEnoughWindow::Show(NoEnoughWindow::NoEnoughSth::Stamina);
+  CancelStart();
+  Close();
+  return false;
+}
+
+bool ModeEntryWindow::PayAndStart(std::int64_t refreshTime) {
+  if (!CanEnter()) return false;
+  PlayerData* record = CurrentRecord();
   const int cost = mSceneInfo->Stamina;
   const bool pays = cost > 0 && !record->infiniteStamina;
   const float before = record->stamina;
@@ -141,15 +162,18 @@ void ModeEntryWindow::EnterGame(std::int64_t refreshTime) {
     NoEnoughWindow::Show(NoEnoughWindow::NoEnoughSth::Stamina);
     CancelStart();
     Close();
-    return;
+    return false;
   }
   if (!StartRun(refreshTime)) {
     if (pays) record->InitStamina(before);
     CancelStart();
-    return;
+    return false;
   }
-  MarkStarted();
   AfterStart();
+  MarkStarted();
+  return true;
 }
+
+void ModeEntryWindow::EnterGame(std::int64_t refreshTime) { static_cast<void>(PayAndStart(refreshTime)); }
 
 }  // namespace vh

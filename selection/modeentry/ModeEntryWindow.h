@@ -23,6 +23,8 @@ class ModeEntryWindow : public EntryWindow {
   static constexpr int kRankFetchFailedTextId = 1131;
   static constexpr int kAllTimeCountTextId = 1201;
   static constexpr int kPeriodCountTextId = 1226;
+  static constexpr int kAllTimeTimeTextId = 1241;
+  static constexpr int kPeriodTimeTextId = 1242;
 
   engine::Ref<engine::GameObject> OpenButton;
   engine::Ref<LanguageTextBox> DescriptionText;
@@ -57,14 +59,30 @@ class ModeEntryWindow : public EntryWindow {
   virtual void ShowWeekBest(std::int64_t refreshTime) = 0;
   // Asks for the run's switch; false when it did not start. Nothing is paid then.
   virtual bool StartRun(std::int64_t refreshTime) = 0;
-  // After a started switch.
+  // After a started switch, before the window counts as started.
   virtual void AfterStart() {}
+  // With the rank period known: pays and starts the run. Modes with a step between (the
+  // choice, the microphone) override it and call PayAndStart after their step.
+  virtual void EnterGame(std::int64_t refreshTime);
 
   void OnArmed() override;
   void EnterScene(const SceneInfoPtr& info) override;
-  void EnterGame(std::int64_t refreshTime);
+  // A mode window asks for no device permission of its row; the microphone run asks its own.
+  bool AsksScenePermission() const override { return false; }
+  // Whether a run could start now: a player, no switch running, a main row with sub-scenes.
+  // Otherwise the start ends and nothing is paid.
+  bool CanEnter();
+  // Whether the player has the stamina of the cost (or infinite stamina); when not, the
+  // shortage window opens and this window closes.
+  bool HasStamina();
+  // Pays, then starts the run; a refused switch gets the stamina back. False when not started.
+  bool PayAndStart(std::int64_t refreshTime);
   static void SetFirstParam(LanguageTextBox* box, const std::string& value, int textId);
   static std::string Fixed2(double value);
+  // Seconds with two decimals of a time kept in milliseconds.
+  static std::string Seconds2(std::uint32_t millis) { return Fixed2(millis * 0.001); }
+  // The setting "PassThroughSceneCount", 0 before the settings are read.
+  static int PassThroughSceneCount();
 
   const SceneInfoPtr& Info() const { return mSceneInfo; }
   RankRefreshCache::Entry& Cache() const { return RankRefreshCache::Of(WindowClass()); }

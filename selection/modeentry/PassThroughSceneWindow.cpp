@@ -1,6 +1,5 @@
 #include "selection/modeentry/PassThroughSceneWindow.h"
 
-#include "core/config/GameSetting.h"
 #include "core/switch/LoadingManager.h"
 #include "modes/passthrough/PassThroughData.h"
 #include "platform/object/World.h"
@@ -10,33 +9,24 @@
 
 namespace vh {
 
-namespace {
-
-int SceneCount() {
-  const GameSetting* setting = GameSetting::GetSingleton();
-  return setting ? setting->PassThroughSceneCount() : 0;
-}
-
-}  // namespace
-
 void PassThroughSceneWindow::ShowTexts() {
-  if (DescriptionText) DescriptionText->SetParams({std::to_string(SceneCount())});
+  if (DescriptionText) DescriptionText->SetParams({std::to_string(PassThroughSceneCount())});
   PlayerData* record = CurrentRecord();
   SceneData* best = record ? record->GetOrNewScene(kRecordName) : nullptr;
-  SetFirstParam(RankHistLvlText.get(), Fixed2((best ? best->success : 0) * 0.001), kAllTimeTimeTextId);
+  SetFirstParam(RankHistLvlText.get(), Seconds2(best ? best->success : 0), kAllTimeTimeTextId);
 }
 
 void PassThroughSceneWindow::ShowWeekBest(std::int64_t refreshTime) {
   PlayerData* record = CurrentRecord();
   // From the milliseconds in double precision: the single-precision seconds would show 100000.01.
-  SetFirstParam(RankWeekLvlText.get(), Fixed2(record ? record->GetPassThroughRankWeekLevelRaw(refreshTime) * 0.001 : 0.0),
+  SetFirstParam(RankWeekLvlText.get(), Seconds2(record ? record->GetPassThroughRankWeekLevelRaw(refreshTime) : 0),
                 kPeriodTimeTextId);
 }
 
 bool PassThroughSceneWindow::StartRun(std::int64_t refreshTime) {
   LoadingManager* loading = LoadingManager::GetSingleton();
   if (!loading) return false;
-  auto data = std::make_shared<PassThroughData>(kMainSceneId, refreshTime, SceneCount());
+  auto data = std::make_shared<PassThroughData>(kMainSceneId, refreshTime, PassThroughSceneCount());
   engine::Ref<engine::GameObject> self(gameObject());
   const bool started = loading->SwitchTo(data->GetNextSceneTarget(FadeInAction([self] {
     if (engine::GameObject* window = self.get()) engine::Destroy(window);

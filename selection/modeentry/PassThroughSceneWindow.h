@@ -11,8 +11,6 @@ class PassThroughSceneWindow : public ModeEntryWindow {
   static constexpr const char* kUIGroup = "passthroughscene";
   static constexpr const char* kRecordName = "passthroughmode";
   static constexpr int kMainSceneId = 39;
-  static constexpr int kAllTimeTimeTextId = 1241;
-  static constexpr int kPeriodTimeTextId = 1242;
 
  protected:
   const char* WindowClass() const override { return kWindowName; }

@@ -1,105 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "core/switch/LoadingManager.h"
-#include "core/switch/ServiceProvider.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/World.h"
-#include "platform/reflect/Registry.h"
-#include "player/data/PlayerData.h"
-#include "selection/modeentry/ModeEntryRegistration.h"
 #include "selection/modeentry/PassThroughSceneWindow.h"
-#include "selection/modeentry/RankRefreshCache.h"
 #include "selection/modeentry/SurvivalSceneWindow.h"
-#include "tests/support/selection/SelectionWorld.h"
-#include "ui/windows/MsgBox.h"
-#include "ui/windows/WindowStack.h"
+#include "tests/selection/modeentry/ModeEntryFixture.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-// A reply the test answers when it likes.
-class ScriptedReply : public vh::GameSvrCallback {
- public:
-  void Answer(const std::string& text) { HandleReply(text, "test"); }
-};
-
-// Counts the requests; answers each at once with the scripted text, or holds it.
-class ScriptedRankSource : public vh::IRankRefreshInfoSource {
- public:
-  std::string answer = R"({"errorId":"0","SurvRankRefreshTime":1800000000,"PassRankRefreshTime":1800000000})";
-  bool hold = false;
-  int requests = 0;
-  std::shared_ptr<ScriptedReply> held;
-  vh::GameSvrCallbackPtr GetRankRefreshInfo() override {
-    ++requests;
-    auto reply = std::make_shared<ScriptedReply>();
-    if (hold)
-      held = reply;
-    else
-      reply->Answer(answer);
-    return reply;
-  }
-};
-
-Json SceneRow(int id, const char* name, int type, int stamina) {
-  return {{"SceneId", id}, {"ResName", name}, {"Type", type}, {"UnlockScene", -1}, {"Enable", 1}, {"Name", 9000},
-          {"Stamina", stamina}, {"LimitedTime", 90}, {"Order", id}};
-}
-
-Json ModeTables() {
-  Json tables = vhtest::SelectionWorld::DefaultTables();
-  Json& scenes = tables["Scene"]["Scene"];
-  scenes["40"] = SceneRow(40, "survivalmode", 4, 5);
-  scenes["401"] = SceneRow(401, "surv_a", 15, 0);
-  scenes["39"] = SceneRow(39, "passthroughmode", 6, 4);
-  scenes["391"] = SceneRow(391, "pass_a", 15, 0);
-  scenes["38"] = SceneRow(38, "pass_other", 6, 3);
-  scenes["41"] = SceneRow(41, "survival_empty", 4, 5);
-  tables["Scene"]["Relation"]["row1"] = {{"MainSceneId", 40}, {"SubSceneId", "401"}};
-  tables["Scene"]["Relation"]["row2"] = {{"MainSceneId", 39}, {"SubSceneId", "391"}};
-  tables["Table"]["Setting"]["SurvivalAddTimePerRound"] = "15";
-  tables["Table"]["Setting"]["SurvivalExtendTimes"] = "2";
-  tables["Table"]["Setting"]["PassThroughSceneCount"] = "3";
-  return tables;
-}
-
-class ModeEntryTest : public ::testing::Test {
- protected:
-  ModeEntryTest() {
-    vh::RegisterModeEntryComponents(engine::Registry::Default());
-    vh::RankRefreshCache::Clear();
-    vh::ServiceProvider<vh::IRankRefreshInfoSource>::Install([this] { return static_cast<vh::IRankRefreshInfoSource*>(&source); });
-    world.game().clock().SetUnixMillis(std::int64_t{1799000000} * 1000);
-    record().stamina = 20;
-  }
-  ~ModeEntryTest() override { vh::ServiceProvider<vh::IRankRefreshInfoSource>::Uninstall(); }
-
-  vh::PlayerData& record() { return world.players().record(); }
-  template <class W>
-  W* Open(int sceneId) {
-    engine::GameObject* window =
-        world.active()->CreateWindow(W::kWindowName, W::kUIGroup, vh::WindowParams{sceneId, vh::Action([this] { ++backs; })});
-    world.game().StepFrames(2);
-    return window ? window->GetComponent<W>() : nullptr;
-  }
-  void Arm() { world.game().StepSeconds(0.6); }
-  void Advance(int seconds) { world.game().clock().SetUnixMillis(world.game().clock().UnixMillis() + seconds * 1000LL); }
-  static std::string First(vh::LanguageTextBox* box) { return box && !box->Params().empty() ? box->Params()[0] : "<none>"; }
-  int MsgBoxText() const {
-    engine::GameObject* box = world.Window("MsgBox");
-    auto* msg = box ? box->GetComponent<vh::MsgBox>() : nullptr;
-    return msg && msg->MsgText ? msg->MsgText->TextId() : 0;
-  }
-
-  vhtest::SelectionWorld world{ModeTables()};
-  ScriptedRankSource source;
-  int backs = 0;
-};
+using modeentrytest::ModeEntryTest;
 
 TEST_F(ModeEntryTest, TheClassCacheServesUpToItsAgeAndAFailureKeepsItAndFetchesAgain) {
   struct Step {
