@@ -11,6 +11,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "scene/actor/Actor.h"
+#include "scene/catalogue/SceneManager.h"
 #include "scene/data/SceneData.h"
 #include "scene/data/SceneFamily.h"
 #include "scene/data/SceneInfo.h"
@@ -36,6 +37,13 @@ engine::GameObject* OpenSceneWindow(const std::string& name, const WindowParams&
 
 void SwitchToSceneSelector(bool useUnlock, int sceneId) {
   if (LoadingManager* loading = LoadingManager::GetSingleton()) loading->SwitchToSceneSelector({}, useUnlock, sceneId);
+}
+
+// A scene the selector page lists (shown first), so that it may be its centred target.
+bool IsSelectorScene(int sceneId) {
+  SceneManager* scenes = sceneId > 0 ? SceneManager::GetSingleton() : nullptr;
+  std::shared_ptr<const vh::SceneInfo> info = scenes ? scenes->GetSceneInfo(sceneId) : nullptr;
+  return info && info->ShowType == vh::SceneInfo::SceneShowType::SST_SHOWINFIRST;
 }
 
 }  // namespace
@@ -157,8 +165,12 @@ void SceneLogic::OnPostMissionCompleted() {
     if (!OpenSetupMenu()) SwitchToSceneSelector(false, 0);
     scene->PlayWin();
   } else if (data->success == 1) {
-    if (IScenePlayer* player = ScenePlayer())
+    if (IScenePlayer* player = ScenePlayer()) {
       player->AddExpDelay(info->SceneName(), static_cast<std::uint32_t>(mFoundLast * info->ExpAward), ResChangeLocation::GameScene);
+      // The main window centres the unlocked scene and plays its unlock only when it names the
+      // last normal scene; the selector shows it first, as it would after entering it.
+      if (IsSelectorScene(info->AutoShowUnlockScene)) player->SetLastNoramlSceneId(info->AutoShowUnlockScene);
+    }
     SwitchToSceneSelector(true, info->AutoShowUnlockScene);
   } else {
     SwitchToSceneSelector(false, 0);

@@ -94,6 +94,7 @@ bool MainWindow::OnCreated(const WindowParams& param) {
   const Start start = StartFor(mSceneId, mUseUnlock, record ? record->lastNormalSceneId : -1);
   FitDock();
   BindDockButtons();
+  BindEntries();
   AddSceneButtons();
   DockPages(start);
   CheckNeedShowStatus(mSceneId, mUseUnlock);
@@ -123,6 +124,21 @@ void MainWindow::BindDockButtons() {
       if (!window || !pressed) return;
       window->OnDockClick(pressed->Key);
       window->OnDockBtnClick(pressed->Effect.get());
+    });
+  }
+}
+
+void MainWindow::BindEntries() {
+  engine::Ref<MainWindow> self(this);
+  const std::pair<engine::GameObject*, void (MainWindow::*)()> entries[] = {
+      {Mail.get(), &MainWindow::OnMailClick},
+      {PerDaySign.get(), &MainWindow::PopupSignWindow},
+      {YoutubeEvent.get(), &MainWindow::OnYoububeEventClick},
+  };
+  for (const auto& [entry, handler] : entries) {
+    if (!entry) continue;
+    DynamicEventGameObject::Get(entry)->Click.Add([self, handler](engine::PointerEventData&) {
+      if (MainWindow* window = self.get()) (window->*handler)();
     });
   }
 }

@@ -129,6 +129,8 @@ class MainWindow : public WindowBase, public IHomeMainBars {
 
   void FillIconState();
   void BindDockButtons();
+  // The mail, sign-in and video-event entries of the top bar.
+  void BindEntries();
   void FitDock();
   void DockPages(const Start& start);
   engine::GameObject* CreatePage(const PageEntry& entry);

@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The scripted meadow is played to its end; the game then opens the main window on the
-// activity page (scene 2 to unlock is not the player's last classic scene).
+// selector page, centred on the park it unlocked.
 constexpr int kMainWindowFrame = 4200;
 
 // Coloured pixels in the 110-pixel square around a point: channels spread by more than 10. The
@@ -24,7 +24,7 @@ int Coloured(const vhtest::ScreenshotImage& picture, int cx, int cy) {
   });
 }
 
-TEST(MainWindowScreenshot, TheDockAndTheActivityPagesIconsAreDrawn) {
+TEST(MainWindowScreenshot, TheDockAndTheSelectorPagesIconsAreDrawn) {
   const fs::path folder = fs::temp_directory_path() / ("vh_main_shot_" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
@@ -40,12 +40,12 @@ TEST(MainWindowScreenshot, TheDockAndTheActivityPagesIconsAreDrawn) {
   ASSERT_TRUE(picture.loaded());
   ASSERT_EQ(picture.width(), 1080);
   ASSERT_EQ(picture.height(), 1920);
-  // The top bar, 90 pixels from the top: the two festival entries of the activity page show, the
-  // profile, sign-in, tips and video entries do not; the mail entry keeps its own visibility.
-  EXPECT_GT(Coloured(picture, 540 - 300, 90), 3000);
-  EXPECT_GT(Coloured(picture, 540 - 160, 90), 3000);
+  // The top bar, 90 pixels from the top: the selector page's profile, new-player gift, advert
+  // card, sign-in and tips entries show, the video entry does not; the mail entry keeps its own
+  // visibility.
+  for (int shown : {-440, -300, -160, -20, 120}) EXPECT_GT(Coloured(picture, 540 + shown, 90), 2000) << shown;
   EXPECT_GT(Coloured(picture, 540 + 260, 90), 1000);
-  for (int hidden : {-440, -20, 120, 400}) EXPECT_LT(Coloured(picture, 540 + hidden, 90), 100) << hidden;
+  EXPECT_LT(Coloured(picture, 540 + 400, 90), 100);
   // The dock, 120 pixels above the bottom: the scenes, home, events and rank buttons' icons.
   for (int slot : {1, 2, 3, 4}) EXPECT_GT(Coloured(picture, 108 + 216 * slot, 1920 - 120), 1500) << slot;
   fs::remove_all(folder);

@@ -1,0 +1,79 @@
+#pragma once
+// The game as it ships, booted headless on a fresh data folder of its own and played by the
+// road's input script: the test steps the exact clock frame by frame and looks at the game
+// between the script's numbered stops.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/StartScene.h"
+#include "platform/device/Application.h"
+#include "platform/device/Device.h"
+#include "platform/loop/Time.h"
+#include "platform/ui/InputDriver.h"
+#include "shell/platform/ShellStartupServices.h"
+#include "tests/app/road/RoadScript.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestGame.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowStack.h"
+
+namespace vhtest {
+
+class RoadGame : public ::testing::Test {
+ protected:
+  explicit RoadGame(std::string folderName) : mFolderName(std::move(folderName)) {}
+
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    engine::Device::Current().Reset();
+    mRoot = fs::temp_directory_path() / (mFolderName + "_" + std::to_string(::getpid()));
+    fs::remove_all(mRoot);
+    fs::create_directories(mRoot / "data");
+    fs::copy(VH_STREAMING_ASSETS, mRoot / "streaming", fs::copy_options::recursive);
+    engine::Application::SetPersistentDataPath((mRoot / "data").string());
+    engine::Application::SetStreamingAssetsPath((mRoot / "streaming").string());
+    ASSERT_TRUE(script.Load(VH_ROAD_SCRIPT)) << VH_ROAD_SCRIPT;
+    ASSERT_TRUE(mInput.LoadFile(VH_ROAD_SCRIPT));
+  }
+  void Boot() {
+    vh::IStartupServices::Register(&mServices);
+    ASSERT_TRUE(vh::app::LoadStartScene(VH_START_SCENE));
+  }
+  void TearDown() override {
+    vh::IStartupServices::Register(nullptr);
+    std::error_code error;
+    std::filesystem::remove_all(mRoot, error);
+  }
+
+  void StepTo(int frame) {
+    while (engine::Time::frameCount() < frame) game.Step();
+  }
+
+  // The name of the window on top of the active stack, without the copy's "(Clone)".
+  static std::string TopWindow() {
+    vh::WindowManager* windows = vh::WindowManager::GetSingleton();
+    vh::WindowStack* stack = windows ? windows->ActiveWindowStack() : nullptr;
+    if (!stack) return "";
+    const auto& open = stack->Stack();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+      if (it->mWindowInstantiate && !it->mWindowInstantiate->gameObject()->isDestroyQueued()) return it->mWindowName;
+    return "";
+  }
+
+  TestGame game;
+  LogCapture log;
+  RoadScript script;
+  std::filesystem::path mRoot;
+
+ private:
+  std::string mFolderName;
+  engine::InputDriver mInput;
+  vh::ShellStartupServices mServices;
+};
+
+}  // namespace vhtest

@@ -1,0 +1,106 @@
+// The whole road of a new player, played headless from the input script on the exact clock:
+// at each numbered stop the window on top and the player's gold, experience, stamina and level.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "player/data/PlayerData.h"
+#include "player/myself/Myself.h"
+#include "scene/data/SceneData.h"
+#include "selection/result/MoonAwardWindow.h"
+#include "selection/selector/SelectItem.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "tests/app/road/RoadGame.h"
+#include "ui/windows/WindowManager.h"
+
+namespace {
+
+// Frames of the script inside its stops that this test looks at.
+constexpr int kParkEntryFrame = 4890;   // the park's entry window is open
+constexpr int kParkLoadedFrame = 5600;  // the park plays, its stamina paid
+constexpr int kParkResultFrame = 8800;  // the second visit's moon result
+
+struct StopCounts {
+  int stop;
+  const char* window;
+  std::uint32_t gold;
+  std::uint32_t exp;
+  std::uint32_t level;
+  float stamina;
+};
+
+// What a new player has at each stop: the meadow's ten finds take level 1's 100 experience; the
+// sign-in's first day gives 20 gold and 2 stamina; the park costs 2 stamina a visit, its
+// mission gives 8 × 10 experience and its completion 4 × 100 gold and 4 × 10 experience.
+const StopCounts kStops[] = {
+    {1, "MainWindow", 0, 0, 2, 30.0f},
+    {2, "MainWindow", 20, 0, 2, 32.0f},
+    {3, "MainWindow", 420, 120, 2, 30.0f},
+};
+
+vh::SelectItem* ShownSelectorPage() {
+  vh::MainWindow* main = vh::MainWindow::Instance();
+  engine::GameObject* shown = main ? main->GetCurrWindow() : nullptr;
+  return shown ? shown->GetComponent<vh::SelectItem>() : nullptr;
+}
+
+class RoadPlayTest : public vhtest::RoadGame {
+ protected:
+  RoadPlayTest() : RoadGame("vh_road_play") {}
+
+  void ExpectCounts(const StopCounts& expected) {
+    SCOPED_TRACE("stop " + std::to_string(expected.stop));
+    vh::PlayerData* record = vh::Myself::GetSingleton()->PlayerData();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(TopWindow(), expected.window);
+    EXPECT_EQ(record->gold, expected.gold);
+    EXPECT_EQ(record->exp, expected.exp);
+    EXPECT_EQ(record->level, expected.level);
+    EXPECT_FLOAT_EQ(record->stamina, expected.stamina);
+  }
+};
+
+TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
+  Boot();
+  ASSERT_EQ(script.Stops().size(), std::size(kStops));
+
+  // 1. Splash, opening, guest login offline, the first scene played, the main window.
+  StepTo(script.FrameOf(1));
+  ExpectCounts(kStops[0]);
+  vh::PlayerData* record = vh::Myself::GetSingleton()->PlayerData();
+  ASSERT_NE(record->GetScene("meadow"), nullptr);
+  EXPECT_EQ(record->GetScene("meadow")->success, 1u);
+  // The first completion opens on the selector page, centred on the unlocked park.
+  ASSERT_NE(ShownSelectorPage(), nullptr);
+  EXPECT_EQ(ShownSelectorPage()->CurrentItemId(), 2);
+  EXPECT_TRUE(vh::MainWindow::Instance()->UseUnlock());
+
+  // 2. The sign-in entry of the top bar, day 1 claimed.
+  StepTo(script.FrameOf(2));
+  ExpectCounts(kStops[1]);
+  EXPECT_EQ(record->GetSignNum(), 1);
+
+  // 3. The park from the selector: entry window, stamina paid, a decoy, a hint bought with an
+  // advert ticket, the mission won; a second visit completes it and its result is collected.
+  StepTo(kParkEntryFrame);
+  EXPECT_EQ(TopWindow(), "SceneWindow");
+  StepTo(kParkLoadedFrame);
+  EXPECT_FLOAT_EQ(record->stamina, 30.0f);
+  StepTo(kParkResultFrame);
+  ASSERT_EQ(TopWindow(), vh::MoonAwardWindow::kWindowName) << ::testing::PrintToString(log.Messages());
+  auto* result = vh::WindowManager::GetSingleton()->ActiveWindowStack()->Stack().back().mWindowInstantiate->GetComponent<vh::MoonAwardWindow>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->GoldText->text(), "400");
+  EXPECT_EQ(result->ExpText->text(), "40");
+  EXPECT_EQ(record->adTicket, 2) << "the hint took one advert ticket";
+  StepTo(script.FrameOf(3));
+  ExpectCounts(kStops[2]);
+  vh::SceneData* park = record->GetScene("park");
+  ASSERT_NE(park, nullptr);
+  EXPECT_EQ(park->success, 1u);
+  EXPECT_EQ(park->GetFoundKeyCount(), 12);
+  ASSERT_NE(ShownSelectorPage(), nullptr) << "the result's exit returns to the selector page";
+}
+
+}  // namespace
