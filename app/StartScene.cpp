@@ -21,6 +21,7 @@
 #include "modes/volume/VolumeRegistration.h"
 #include "modes/text/TextRegistration.h"
 #include "modes/puzzles/PuzzlesRegistration.h"
+#include "modes/endless/EndlessRegistration.h"
 #include "modes/timed/TimedRegistration.h"
 #include "modes/treaters/TreatersRegistration.h"
 #include "modes/windows/ModeWindowsRegistration.h"
@@ -157,6 +158,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterAdventureComponents(registry);
   RegisterTextComponents(registry);
   RegisterPuzzlesComponents(registry);
+  RegisterEndlessComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterMyselfComponents(registry);
   RegisterPlayerWindowsComponents(registry);
