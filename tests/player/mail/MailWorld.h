@@ -15,20 +15,13 @@
 #include "platform/object/GameObject.h"
 #include "player/mail/AnnouncementItem.h"
 #include "player/mail/MailBox.h"
+#include "tests/support/gameserver/FixedAccount.h"
 #include "tests/support/gameserver/TestGameServer.h"
 #include "tests/support/playerwindows/PlayerWindowWorld.h"
 
 namespace mailtest {
 
 inline constexpr const char* kAccount = "mailer";
-
-class Bridge final : public vh::IAuthBridge {
- public:
-  std::string GetId() override { return kAccount; }
-  std::string GetKey() override { return kAccount; }
-  bool IsLoginSuccessed() override { return true; }
-  void TraceEvent(const std::string&, const std::string&) override {}
-};
 
 inline nlohmann::ordered_json Tables() {
   nlohmann::ordered_json tables = vhtest::PlayerWindowWorld::DefaultTables();
@@ -75,7 +68,7 @@ class MailWorld {
 
   vhtest::PlayerWindowWorld world;
   vhtest::TestGameServer server;
-  Bridge bridge;
+  vhtest::FixedAccount bridge{kAccount};
   vh::GameServer* client = nullptr;
 };
 

@@ -315,4 +315,54 @@ TEST_F(RankClaimTest, WithNothingToClaimTheTipWindowSaysWhy) {
   EXPECT_EQ(tips->GetComponent<vh::RankAwardTipsWindow>()->TipText->TextId(), 7614);
 }
 
+TEST(RankTimeBoardTest, TimeBoardsRankLowerTimesHigherAndShowSeconds) {
+  struct Case {
+    const char* name;
+    int board;
+    bool weekly;
+    const char* boardName;
+  };
+  for (const Case& c : {Case{"this week's scream scenes", 3, true, "ScreamingWeek"},
+                        Case{"all-time scream scenes", 9, false, "ScreamingHistory"}}) {
+    RankWorld w;
+    vh::SceneData* scene = w.world.record().GetOrNewScene("volumemode");
+    ASSERT_NE(scene, nullptr);
+    if (c.weekly) {
+      scene->totalTime = 61500;
+      scene->lastFinishTime = w.Now() - 60;
+    } else {
+      scene->success = 61500;
+    }
+    w.AnswerLoad(c.boardName, w.Board({Entry("Quick", 100000000 - 10000), Entry("Slow", 100000000 - 100000)}));
+    RankWindow* page = w.MakePage();
+    w.world.game().StepFrames(4);
+    for (int k = 0; k < c.board; ++k) w.world.Tap(page->RightButton->gameObject());
+    w.world.game().StepFrames(4);
+    ASSERT_EQ(page->rankIndex(), c.board) << c.name;
+    EXPECT_EQ(page->ScoresText->text(), "61.50") << c.name;
+    EXPECT_EQ(page->RankingText->text(), "2") << c.name;
+    const std::vector<vh::RankItem*> rows = Rows(page);
+    ASSERT_EQ(rows.size(), 3u) << c.name;
+    EXPECT_EQ(rows[0]->ScoresText->text(), "10.00") << c.name;
+    EXPECT_EQ(rows[1]->ScoresText->text(), "61.50") << c.name;
+    EXPECT_EQ(rows[2]->ScoresText->text(), "100.00") << c.name;
+    EXPECT_EQ(page->AwardButton->activeSelf(), true) << c.name << ": the reply says the board is cleared weekly";
+  }
+}
+
+TEST(RankItemTest, TheBoardIconShowsOnlyAboveTheAlphaThreshold) {
+  RankWorld w;
+  w.AnswerLoad(kFirstBoard, w.Board(Entries(1)));
+  RankWindow* page = w.MakePage();
+  w.world.game().StepFrames(4);
+  vh::RankItem* row = Rows(page).at(0);
+  for (auto [alpha, shown] : {std::pair{1.0f, true}, {0.01f, true}, {0.001f, false}, {0.0f, false}}) {
+    vh::RankInfo info = page->RankInfoList[0];
+    info.IconColor.a = alpha;
+    row->Initial({}, info, row->info(), 0, &RankWindow::FormatScores, 0);
+    EXPECT_EQ(row->RankIcon->gameObject()->activeSelf(), shown) << alpha;
+    EXPECT_EQ(row->RankIcon->sprite() != nullptr, shown) << alpha;
+  }
+}
+
 }  // namespace
