@@ -7,6 +7,7 @@
 #include "core/config/GameSetting.h"
 #include "core/time/DateTimeUtil.h"
 #include "modes/adventure/AdventureData.h"
+#include "modes/endless/EndlessData.h"
 #include "modes/passthrough/PassThroughData.h"
 #include "modes/runs/RunData.h"
 #include "modes/runs/RunRecord.h"
@@ -38,6 +39,8 @@ std::shared_ptr<ISwitchTarget> RunTargetFor(int mainSceneId) {
     data->SetChooseByUser(offer ? offer->front() : data->SubSceneIds().front(), GamePropType::Half);
     return data->GetNextSceneTarget({});
   }
+  if (row->Type == SceneInfo::SceneType::Endless || row->Type == SceneInfo::SceneType::Garbage)
+    return std::make_shared<EndlessData>(mainSceneId, refresh)->GetNextSceneTarget({});
   if (name == "volumemode") return std::make_shared<VolumeData>(mainSceneId, refresh, count)->GetNextSceneTarget({});
   return nullptr;
 }

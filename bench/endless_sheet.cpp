@@ -1,5 +1,5 @@
 // BM_CachedActorByTag: an endless slot's pick among the cached candidates of its tag rules.
-// Goal: <= 1 us with no allocation (allocs/pick).
+// Goal: <= 1 us with no allocation (allocs/pick). BM_RefillThirtySlots: below.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
@@ -11,9 +11,14 @@
 
 #include "core/config/TableManager.h"
 #include "modes/endless/EndlessSheet.h"
+#include "modes/endless/EndlessTagPlay.h"
 #include "platform/object/GameObject.h"
+#include "scene/logic/SceneLogicBase.h"
+#include "scene/root/ActorTag.h"
+#include "scene/root/Scene.h"
 #include "tests/support/MemoryTableSource.h"
 #include "tests/support/TestGame.h"
+#include "tests/support/modes/ModePlay.h"
 
 namespace {
 
@@ -53,3 +58,41 @@ void BM_CachedActorByTag(benchmark::State& state) {
 BENCHMARK(BM_CachedActorByTag)->Unit(benchmark::kNanosecond);
 
 }  // namespace
+
+// BM_RefillThirtySlots: what one find costs the endless run once its effect has played: the
+// emptied slot of thirty gets a new actor (made from the "actor_endless" template), the targets
+// are topped up and every slot's key flag is set again. Goal: <= 0.2 ms.
+void BM_RefillThirtySlots(benchmark::State& state) {
+  vhtest::ModePlay play;
+  auto* tables = engine::GameObject::Create("Tables")->AddComponent<vh::TableManager>(
+      std::make_unique<vhtest::MemoryTableSource>(std::map<std::string, std::string>{
+          {"Scene", EndlessSet()},
+          {"Table", R"({"ActorTag": [{"TagName": "red", "TextId": 3001}, {"TagName": "blue", "TextId": 3002},
+                                     {"TagName": "hat", "TextId": 3003}, {"TagName": "wing", "TextId": 3004}]})"}}));
+  tables->Initial();
+  play.played = play.scene.Build<vh::SceneLogicBase>({.keyActors = {}});
+  play.scene.Start(play.played, play.Row({}, 0));
+  std::vector<vh::ActorTag*> slots;
+  for (int i = 0; i < 30; ++i) {
+    auto* slot = engine::GameObject::CreateUI("slot" + std::to_string(i), play.played->ActorsNode.get())->AddComponent<vh::ActorTag>();
+    slot->Tag = {"red", "blue", "green", "big", "small", "hat", "wing", "tail"};
+    slots.push_back(slot);
+  }
+  vh::EndlessTagPlay tags;
+  tags.Sheet().InitialByEndlessId(1);
+  tags.FillSlots(play.played);
+  tags.RefreshCurrentTag(3, nullptr);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    vh::ActorTag* found = slots[next++ % slots.size()];
+    found->RemoveActorTag();
+    found->RemoveActor();
+    play.scene.game.Step();
+    state.ResumeTiming();
+    tags.RefreshActorTag();
+    tags.RefreshCurrentTag(3, nullptr);
+    tags.RefreshActorIsKey();
+  }
+}
+BENCHMARK(BM_RefillThirtySlots)->Unit(benchmark::kMicrosecond);
