@@ -41,6 +41,7 @@
 #include "player/shop/ShopRegistration.h"
 #if VH_DEBUG_TOOLS
 #include "player/shopdebug/ShopDebugRegistration.h"
+#include "player/profiledebug/ProfileDebugPanel.h"
 #endif
 #include "player/displays/DisplaysRegistration.h"
 #include "player/levelaward/LevelAwardRegistration.h"
@@ -65,6 +66,7 @@
 #include "selection/entry/EntryRegistration.h"
 #include "selection/ghost/GhostRegistration.h"
 #include "selection/modeentry/ModeEntryRegistration.h"
+#include "selection/profileachievements/ProfileAchievements.h"
 #include "selection/result/ResultRegistration.h"
 #include "selection/selector/SelectorRegistration.h"
 #include "selection/widgets/WidgetsRegistration.h"
@@ -175,7 +177,11 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterMailComponents(registry);
   RegisterProfileComponents(registry);
   RegisterRankComponents(registry);
+#if VH_DEBUG_TOOLS
+  InstallProfileDebugTools();
+#endif
   RegisterAchievementComponents(registry);
+  InstallProfileAchievements();
   RegisterGhostComponents(registry);
   RegisterAwardComponents(registry);
   RegisterSelectionWidgetsComponents(registry);

@@ -11,6 +11,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/NonDrawingGraphic.h"
@@ -147,6 +148,12 @@ void RegisterUiComponents(Registry& registry) {
                                            {UI_VALUE(Toggle, bool, "IsOn", isOn, SetIsOn),
                                             UI_REF(Toggle, Graphic, "Graphic", graphic, SetGraphic),
                                             UI_REF(Toggle, ToggleGroup, "Group", group, SetGroup)}));
+  registry.Register<InputField>(
+      "InputField", Join(SelectableFields<InputField>(),
+                         {UI_REF(InputField, Text, "TextComponent", textComponent, SetTextComponent),
+                          UI_REF(InputField, Graphic, "Placeholder", placeholder, SetPlaceholder),
+                          UI_VALUE(InputField, int, "CharacterLimit", characterLimit, SetCharacterLimit),
+                          UI_VALUE(InputField, std::string, "Text", text, SetText)}));
   registry.Register<Slider>("Slider", Join(SelectableFields<Slider>(),
                                            {UI_REF(Slider, RectTransform, "FillRect", fillRect, SetFillRect),
                                             UI_REF(Slider, RectTransform, "HandleRect", handleRect, SetHandleRect),

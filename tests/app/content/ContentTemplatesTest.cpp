@@ -6,6 +6,7 @@
 
 #include "app/StartScene.h"
 #include "player/shopdebug/ShopDebugRegistration.h"
+#include "shell/debug/DebugRegistration.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleAssetResolver.h"
 #include "platform/io/Files.h"
@@ -82,6 +83,7 @@ TEST(ContentTemplates, EveryUiTemplateBuildsWithoutALoggedProblemAndFitsAPortrai
 #if !VH_DEBUG_TOOLS
   // The debug tools' templates ship in the content too.
   vh::RegisterShopDebugComponents(registry);
+  vh::RegisterDebugComponents(registry);
 #endif
   engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
   canvas->AddComponent<engine::Canvas>();
