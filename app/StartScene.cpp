@@ -66,6 +66,7 @@
 #include "selection/entry/EntryRegistration.h"
 #include "selection/ghost/GhostRegistration.h"
 #include "selection/modeentry/ModeEntryRegistration.h"
+#include "selection/playermade/PlayerMadeRegistration.h"
 #include "selection/profileachievements/ProfileAchievements.h"
 #include "selection/result/ResultRegistration.h"
 #include "selection/selector/SelectorRegistration.h"
@@ -187,6 +188,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterSelectionWidgetsComponents(registry);
   RegisterEntryComponents(registry);
   RegisterModeEntryComponents(registry);
+  RegisterPlayerMadeComponents(registry);
   RegisterSelectorComponents(registry);
   RegisterResultComponents(registry);
   RegisterHomeComponents(registry);

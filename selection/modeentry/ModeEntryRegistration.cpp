@@ -3,6 +3,8 @@
 #include "platform/reflect/Registry.h"
 #include "selection/modeentry/AdventureReadyWindow.h"
 #include "selection/modeentry/AdventureSceneWindow.h"
+#include "selection/modeentry/EndlessSceneWindow.h"
+#include "selection/modeentry/GarbageSceneWindow.h"
 #include "selection/modeentry/PassThroughSceneWindow.h"
 #include "selection/modeentry/SurvivalSceneWindow.h"
 #include "selection/modeentry/VolumeSceneWindow.h"
@@ -39,6 +41,12 @@ void RegisterModeEntryComponents(engine::Registry& registry) {
                                        ModeFields<VolumeSceneWindow>("VolumeRankWeekLvlText", "VolumeRankHistLvlText"));
   registry.Register<AdventureSceneWindow>(AdventureSceneWindow::kWindowName,
                                           ModeFields<AdventureSceneWindow>("RankWeekLvlText", "RankHistLvlText"));
+  std::vector<FieldOf<EndlessSceneWindow>> endless = ModeFields<EndlessSceneWindow>("RankWeekLvlText", "RankHistLvlText");
+  endless.push_back(Field("TitleText", &EndlessSceneWindow::TitleText));
+  endless.push_back(Field("SrvMsgName", &EndlessSceneWindow::SrvMsgName));
+  registry.Register<EndlessSceneWindow>(EndlessSceneWindow::kWindowName, std::move(endless));
+  registry.Register<GarbageSceneWindow>(GarbageSceneWindow::kWindowName,
+                                        ModeFields<GarbageSceneWindow>("RankWeekLvlText", "RankHistLvlText"));
   using R = AdventureReadyWindow;
   registry.Register<R>(R::kWindowName,
                        WindowFields<R>({Field("SceneImageList", &R::SceneImageList), Field("SceneTextList", &R::SceneTextList),

@@ -9,6 +9,7 @@
 #include "platform/data/JsonData.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/TaskRunner.h"
+#include "platform/object/World.h"
 #include "player/data/CurrentPlayer.h"
 #include "player/data/PlayerData.h"
 #include "player/windows/NoEnoughWindow.h"
@@ -60,6 +61,23 @@ std::string ModeEntryWindow::Fixed2(double value) {
 int ModeEntryWindow::PassThroughSceneCount() {
   const GameSetting* setting = GameSetting::GetSingleton();
   return setting ? setting->PassThroughSceneCount() : 0;
+}
+
+void ModeEntryWindow::ShowEndlessRules() {
+  const GameSetting* setting = GameSetting::GetSingleton();
+  if (DescriptionText)
+    DescriptionText->SetParams({std::to_string(mSceneInfo->LimitedTime),
+                                std::to_string(setting ? setting->EndlessCorrectClickTime() : 0),
+                                std::to_string(setting ? setting->EndlessWrongClickTime() : 0)});
+}
+
+bool ModeEntryWindow::SwitchDestroyingAtFadeIn(const std::shared_ptr<IModeData>& data) {
+  LoadingManager* loading = LoadingManager::GetSingleton();
+  if (!loading || !data) return false;
+  engine::Ref<engine::GameObject> self(gameObject());
+  return loading->SwitchTo(data->GetNextSceneTarget(FadeInAction([self] {
+    if (engine::GameObject* window = self.get()) engine::Destroy(window);
+  })));
 }
 
 void ModeEntryWindow::OnArmed() {

@@ -13,6 +13,7 @@
 #include "platform/object/Ref.h"
 #include "platform/ui/Text.h"
 #include "selection/entry/EntryWindow.h"
+#include "scene/loading/IModeData.h"
 #include "selection/modeentry/RankRefreshCache.h"
 #include "ui/text/LanguageTextBox.h"
 
@@ -83,6 +84,10 @@ class ModeEntryWindow : public EntryWindow {
   static std::string Seconds2(std::uint32_t millis) { return Fixed2(millis * 0.001); }
   // The setting "PassThroughSceneCount", 0 before the settings are read.
   static int PassThroughSceneCount();
+  // The endless runs' rules: [the row's LimitedTime, EndlessCorrectClickTime, EndlessWrongClickTime].
+  void ShowEndlessRules();
+  // Switches to the run's first scene; the window goes when that scene is preloaded.
+  bool SwitchDestroyingAtFadeIn(const std::shared_ptr<IModeData>& data);
 
   const SceneInfoPtr& Info() const { return mSceneInfo; }
   RankRefreshCache::Entry& Cache() const { return RankRefreshCache::Of(WindowClass()); }

@@ -24,13 +24,8 @@ void PassThroughSceneWindow::ShowWeekBest(std::int64_t refreshTime) {
 }
 
 bool PassThroughSceneWindow::StartRun(std::int64_t refreshTime) {
-  LoadingManager* loading = LoadingManager::GetSingleton();
-  if (!loading) return false;
   auto data = std::make_shared<PassThroughData>(kMainSceneId, refreshTime, PassThroughSceneCount());
-  engine::Ref<engine::GameObject> self(gameObject());
-  const bool started = loading->SwitchTo(data->GetNextSceneTarget(FadeInAction([self] {
-    if (engine::GameObject* window = self.get()) engine::Destroy(window);
-  })));
+  const bool started = SwitchDestroyingAtFadeIn(data);
   // The entry is counted only for a run that started.
   if (started) {
     SceneData* main = data->MainSceneData();

@@ -1,7 +1,8 @@
 #pragma once
 // The mode entry windows over the selection world: a rank source the test scripts, the run rows
 // of the modes (survival 40, a survival scene without sub-scenes 41, pass-through 39 and another
-// pass-through scene 38, adventure 42 over three sub-scenes, volume 44) and helpers to open them.
+// pass-through scene 38, adventure 42 over three sub-scenes, volume 44, endless 45,
+// garbage 46 and a garbage scene without sub-scenes 47) and helpers to open them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,7 +35,8 @@ class ScriptedReply : public vh::GameSvrCallback {
 class ScriptedRankSource : public vh::IRankRefreshInfoSource {
  public:
   std::string answer = R"({"errorId":"0","SurvRankRefreshTime":1800000000,"PassRankRefreshTime":1800000000,)"
-                       R"("AdvRankRefreshTime":1800000000,"VolumeRankRefreshTime":1800000000})";
+                       R"("AdvRankRefreshTime":1800000000,"VolumeRankRefreshTime":1800000000,)"
+                       R"("EndlessRankRefreshTime":1800000001,"GarbageRankRefreshTime":1800000002})";
   bool hold = false;
   int requests = 0;
   std::shared_ptr<ScriptedReply> held;
@@ -78,6 +80,15 @@ inline Json ModeTables() {
   scenes["44"] = SceneRow(44, "volumemode", 7, 2);
   scenes["441"] = SceneRow(441, "vol_a", 15, 0);
   tables["Scene"]["Relation"]["row4"] = {{"MainSceneId", 44}, {"SubSceneId", "441"}};
+  scenes["45"] = SceneRow(45, "endlessmode", 8, 4);
+  scenes["451"] = SceneRow(451, "end_a", 15, 0);
+  tables["Scene"]["Relation"]["row5"] = {{"MainSceneId", 45}, {"SubSceneId", "451"}};
+  scenes["46"] = SceneRow(46, "garbage", 10, 1);
+  scenes["461"] = SceneRow(461, "garb_a", 15, 0);
+  tables["Scene"]["Relation"]["row6"] = {{"MainSceneId", 46}, {"SubSceneId", "461"}};
+  scenes["47"] = SceneRow(47, "garbage_empty", 10, 1);
+  tables["Table"]["Setting"]["EndlessCorrectClickTime"] = "2";
+  tables["Table"]["Setting"]["EndlessWrongClickTime"] = "3";
   tables["Table"]["Setting"]["AdventureAddTimePerRound"] = "30";
   tables["Table"]["Setting"]["AdventureAddTimePerRoundWhitOutProp"] = "20";
   tables["Table"]["Setting"]["SurvivalAddTimePerRound"] = "15";

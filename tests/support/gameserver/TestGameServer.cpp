@@ -21,7 +21,7 @@ std::optional<nlohmann::json> RecordOf(const nlohmann::json& root) {
 }  // namespace
 
 TestGameServer::TestGameServer() {
-  for (const char* route : {kLoginRoute, kUpdateRoute, kLoadRoute, kMailRoute, kRankRoute}) {
+  for (const char* route : {kLoginRoute, kUpdateRoute, kLoadRoute, kMailRoute, kRankRoute, kLikeRoute}) {
     mServer.server().Post(route, [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res, false); });
     mServer.server().Post(std::string(route) + "2",
                           [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res, true); });
@@ -35,6 +35,7 @@ void TestGameServer::Configure(vh::GameServer& client) const {
   client.Router_UpdatePlayerData = kUpdateRoute;
   client.Router_LoadPlayerData = kLoadRoute;
   client.Router_Mail = kMailRoute;
+  client.Router_Like = kLikeRoute;
   client.Router_LoadRank = kRankRoute;
   client.Router_GetWeekRankAward = kRankRoute;
 }
@@ -155,6 +156,7 @@ nlohmann::json TestGameServer::Answer(const std::string& msgId, const std::strin
     if (stored != mRoots.end()) reply["dataRoot"] = stored->second;
   } else if (AnswerMail(msgId, account, body, reply)) {
   } else if (AnswerRankRefresh(msgId, reply)) {
+  } else if (AnswerLike(msgId, account, body, reply)) {
   } else if (AnswerRank(msgId, body, reply)) {
   } else {
     reply["errorId"] = "UnknownMsg";

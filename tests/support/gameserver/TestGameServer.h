@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class TestGameServer {
   static constexpr const char* kLoadRoute = "/load";
   static constexpr const char* kMailRoute = "/mail";
   static constexpr const char* kRankRoute = "/rank";
+  static constexpr const char* kLikeRoute = "/like";
   static constexpr const char* kCookieName = "vhsession";
 
   struct Request {
@@ -63,6 +65,11 @@ class TestGameServer {
   // "GetRankRefreshInfoReq" answers these members (Unix seconds) beside "svrTime"; by default a
   // running tower event and every mode's refresh time a week from now.
   void SetRankRefreshInfo(nlohmann::json members);
+  // The like counts of player-made scenes (0 for a scene not set): "GetLikeCountReq" answers
+  // "likeScene" and, per account, "playerLike"; "LikeSceneReq" counts an account's first like of
+  // a scene and answers the scene's "like".
+  void SetLikeCount(const std::string& sceneName, int count);
+  int LikeCount(const std::string& sceneName) const;
 
   // A board of "LoadRankReq": its "rank" entries and the player's "ranking", "clearable",
   // "preRanking", "preAward" and "refreshTime". An unknown board answers an empty weekly list
@@ -85,6 +92,8 @@ class TestGameServer {
   bool AnswerMail(const std::string& msgId, const std::string& account, const nlohmann::json& body, nlohmann::json& reply);
   // Answers "GetRankRefreshInfoReq" into reply; false for any other message.
   bool AnswerRankRefresh(const std::string& msgId, nlohmann::json& reply) const;
+  // Answers the like messages into reply; false for any other message.
+  bool AnswerLike(const std::string& msgId, const std::string& account, const nlohmann::json& body, nlohmann::json& reply);
   // Answers "LoadRankReq" and "GetWeekRankAwardReq" into reply; false for any other message.
   bool AnswerRank(const std::string& msgId, const nlohmann::json& body, nlohmann::json& reply);
   static std::string AccountOf(const httplib::Request& req);
@@ -93,6 +102,8 @@ class TestGameServer {
   std::map<std::string, nlohmann::json> mRoots;
   std::map<std::string, std::vector<nlohmann::json>> mMails;
   std::optional<nlohmann::json> mRankRefreshInfo;
+  std::map<std::string, int> mLikeCounts;
+  std::map<std::string, std::set<std::string>> mLikedBy;  // account -> scene names
   std::map<std::string, nlohmann::json> mRankBoards;
   std::map<std::string, std::deque<std::string>> mFaults;
   std::vector<Request> mRequests;

@@ -12,6 +12,7 @@
 #include "core/switch/ISwitchTargetFactory.h"
 #include "core/switch/LoadingManager.h"
 #include "core/switch/ServiceProvider.h"
+#include "core/switch/WindowTarget.h"
 #include "core/resources/ResourceManager.h"
 #include "platform/assets/BundleAssetResolver.h"
 #include "platform/device/Application.h"
@@ -64,13 +65,17 @@ class RecordingSceneTargets final : public vh::ISceneTargetFactory, public vh::I
   std::vector<int> scenes;
   // Switches to the main window (the selector): its window and the home scene together.
   int multiTargets = 0;
+  std::vector<int> mainWindowSceneIds;
   std::shared_ptr<vh::ISwitchTarget> MakeHomeSceneTarget(int) override { return std::make_shared<ReadyTarget>(); }
   std::shared_ptr<vh::ISwitchTarget> MakeSceneTarget(int targetSceneId) override {
     scenes.push_back(targetSceneId);
     return std::make_shared<ReadyTarget>();
   }
-  std::shared_ptr<vh::ISwitchTarget> MakeMultiTarget(std::vector<std::shared_ptr<vh::ISwitchTarget>>) override {
+  std::shared_ptr<vh::ISwitchTarget> MakeMultiTarget(std::vector<std::shared_ptr<vh::ISwitchTarget>> targets) override {
     ++multiTargets;
+    for (const auto& target : targets)
+      if (const auto* window = dynamic_cast<const vh::WindowTarget*>(target.get()))
+        if (const int* id = window->Param().empty() ? nullptr : std::any_cast<int>(&window->Param()[0])) mainWindowSceneIds.push_back(*id);
     return std::make_shared<ReadyTarget>();
   }
 };
@@ -163,6 +168,7 @@ SelectionWorld::SelectionWorld(const nlohmann::ordered_json& tables) {
   vh::SceneDownloadServices::Install();
   SceneTargets().scenes.clear();
   SceneTargets().multiTargets = 0;
+  SceneTargets().mainWindowSceneIds.clear();
   vh::ServiceProvider<vh::ISceneTargetFactory>::Install([] { return static_cast<vh::ISceneTargetFactory*>(&SceneTargets()); });
   vh::ServiceProvider<vh::IHomeTargetFactory>::Install([] { return static_cast<vh::IHomeTargetFactory*>(&SceneTargets()); });
   vh::ServiceProvider<vh::AdvertisementManager::IAdvertiser>::Install(
@@ -186,6 +192,8 @@ SelectionWorld::~SelectionWorld() {
 const std::vector<int>& SelectionWorld::switchedScenes() const { return SceneTargets().scenes; }
 
 int SelectionWorld::selectorSwitches() const { return SceneTargets().multiTargets; }
+
+const std::vector<int>& SelectionWorld::mainWindowSceneIds() const { return SceneTargets().mainWindowSceneIds; }
 
 engine::GameObject* SelectionWorld::Window(const std::string& name) const {
   for (vh::WindowStack* stack : {mActive, top()}) {

@@ -51,6 +51,8 @@ class SelectionWorld {
   const std::vector<int>& switchedScenes() const;
   // Switches to the main window and its selector that the loading switch was asked for.
   int selectorSwitches() const;
+  // The scene id handed to each switch to the main window, in order.
+  const std::vector<int>& mainWindowSceneIds() const;
   // The window object of that name on the active stack, or null.
   engine::GameObject* Window(const std::string& name) const;
   vh::WindowStack* top() const;
