@@ -7,15 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "core/net/GameServer.h"
-#include "core/net/HttpManager.h"
-#include "platform/device/Application.h"
 #include "platform/device/Device.h"
-#include "platform/net/CurlTransport.h"
-#include "platform/net/IWebTransport.h"
 #include "platform/object/GameObject.h"
 #include "player/mail/AnnouncementItem.h"
 #include "player/mail/MailBox.h"
 #include "tests/support/gameserver/FixedAccount.h"
+#include "tests/support/gameserver/LoopbackClient.h"
 #include "tests/support/gameserver/TestGameServer.h"
 #include "tests/support/playerwindows/PlayerWindowWorld.h"
 
@@ -34,20 +31,12 @@ class MailWorld {
   MailWorld() : world(Tables()) {
     vh::MailBox::Reset();
     vh::AnnouncementItem::Reset();
-    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    engine::IWebTransport::Install(std::make_shared<engine::CurlTransport>());
-    engine::GameObject* net = engine::GameObject::Create("Net");
-    net->AddComponent<vh::HttpManager>();
-    client = net->AddComponent<vh::GameServer>();
-    server.Configure(*client);
-    client->SetAuthProvider([this] { return static_cast<vh::IAuthBridge*>(&bridge); });
     auto login = client->Login();
     EXPECT_TRUE(RunUntil([&] { return login->IsDone(); })) << "login";
   }
   ~MailWorld() {
     vh::MailBox::Reset();
     vh::AnnouncementItem::Reset();
-    engine::IWebTransport::Install(nullptr);
   }
 
   // Frames with real time passing until the condition holds or ten seconds went by.
@@ -69,7 +58,8 @@ class MailWorld {
   vhtest::PlayerWindowWorld world;
   vhtest::TestGameServer server;
   vhtest::FixedAccount bridge{kAccount};
-  vh::GameServer* client = nullptr;
+  vhtest::LoopbackClient net{server, bridge};
+  vh::GameServer* client = net.client();
 };
 
 }  // namespace mailtest

@@ -4,10 +4,7 @@
 #include <thread>
 
 #include "core/net/GameServer.h"
-#include "core/net/HttpManager.h"
 #include "core/switch/LoadingManager.h"
-#include "platform/device/Application.h"
-#include "platform/net/CurlTransport.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/reflect/Registry.h"
@@ -17,6 +14,8 @@
 #include "selection/playermade/PlayerMakerItem.h"
 #include "selection/playermade/PlayerMakerLikeCache.h"
 #include "selection/playermade/PlayerMakerWindow.h"
+#include "tests/support/gameserver/FixedAccount.h"
+#include "tests/support/gameserver/LoopbackClient.h"
 #include "tests/support/gameserver/TestGameServer.h"
 #include "tests/support/selection/SelectionWorld.h"
 #include "ui/windows/WindowStack.h"
@@ -26,16 +25,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using vh::PlayerMakerItem;
 using vh::PlayerMakerWindow;
-
-constexpr const char* kAccount = "maker_fan";
-
-class Bridge final : public vh::IAuthBridge {
- public:
-  std::string GetId() override { return kAccount; }
-  std::string GetKey() override { return kAccount; }
-  bool IsLoginSuccessed() override { return true; }
-  void TraceEvent(const std::string&, const std::string&) override {}
-};
 
 Json Row(int id, const char* name, int stamina, const char* total) {
   return {{"SceneId", id}, {"ResName", name}, {"Type", 27}, {"UnlockScene", -1}, {"Enable", 1}, {"Name", 8640 + id % 10},
@@ -66,20 +55,12 @@ class PlayerMadeTest : public ::testing::Test {
     vh::RegisterPlayerMadeComponents(engine::Registry::Default());
     vh::PlayerMakerLikeCache::Clear();
     world.game().clock().SetUnixMillis(std::int64_t{1799000000} * 1000);
-    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    engine::IWebTransport::Install(std::make_shared<engine::CurlTransport>());
-    engine::GameObject* net = engine::GameObject::Create("Net");
-    net->AddComponent<vh::HttpManager>();
-    client = net->AddComponent<vh::GameServer>();
-    server.Configure(*client);
-    client->SetAuthProvider([this] { return static_cast<vh::IAuthBridge*>(&bridge); });
     auto login = client->Login();
     EXPECT_TRUE(RunUntil([&] { return login->IsDone(); })) << "login";
     server.SetLikeCount("maker_one", 7);
     server.SetLikeCount("maker_two", 2);
     record().stamina = 10;
   }
-  ~PlayerMadeTest() override { engine::IWebTransport::Install(nullptr); }
 
   // Frames with real time passing until the condition holds or ten seconds went by.
   template <class Condition>
@@ -119,8 +100,9 @@ class PlayerMadeTest : public ::testing::Test {
 
   vhtest::SelectionWorld world;
   vhtest::TestGameServer server;
-  Bridge bridge;
-  vh::GameServer* client = nullptr;
+  vhtest::FixedAccount bridge{"maker_fan"};
+  vhtest::LoopbackClient net{server, bridge};
+  vh::GameServer* client = net.client();
 };
 
 TEST(PlayerMadeRows, AListIndexShowsItsRowModuloTheRowsNeverNegative) {
