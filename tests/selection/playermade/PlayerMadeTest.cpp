@@ -288,4 +288,12 @@ TEST_F(PlayerMadeWithoutRowsTest, NoRowsShowNoCells) {
   EXPECT_TRUE(world.log().Contains("Player-made scenes: no rows"));
 }
 
+TEST_F(PlayerMadeTest, TheActivityPagesSwitchOpensTheListWithItsCells) {
+  ASSERT_TRUE(world.loading().SwitchToPlayerSceneWindow({}, 0));
+  world.game().StepSeconds(8.0);
+  engine::GameObject* object = world.Window("PlayerMakerWindow");
+  ASSERT_NE(object, nullptr);
+  EXPECT_FALSE(Cells(object->GetComponent<PlayerMakerWindow>()).empty());
+}
+
 }  // namespace
