@@ -1,5 +1,6 @@
 // The game as it ships, headless: the daily sign-in, the lucky spin and the mailbox opened by
-// name, claimed with scripted taps, and vhtool showing the goods in the save the run wrote.
+// name, claimed with scripted taps, and vhtool showing the goods in the save the run wrote; the
+// profile opened through the loading switch, a head bought and worn and a new name saved.
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "app/StartScene.h"
 #include "core/net/GameServer.h"
+#include "core/switch/LoadingManager.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/loop/Time.h"
@@ -21,8 +23,10 @@
 #include "player/mail/MailItemDetail.h"
 #include "player/mail/MailWindow.h"
 #include "player/myself/Myself.h"
+#include "player/profile/ProfileWindow.h"
 #include "player/sign/PerDaySignWindow.h"
 #include "player/spin/LuckySpinWindow.h"
+#include "player/wardrobe/ProfileAvatarItem.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShippedGameTest.h"
@@ -59,6 +63,18 @@ void Click(engine::GameObject* object) {
 engine::GameObject* Open(const std::string& name, const std::string& group) {
   vh::WindowStack* stack = vh::WindowManager::GetSingleton()->ActiveWindowStack();
   return stack ? stack->CreateWindow(name, group, vh::WindowParams{}) : nullptr;
+}
+
+// The save the run wrote, as vhtool shows it.
+std::string OpenSave(const fs::path& data) {
+  fs::path save;
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.path().extension() == ".dat") save = entry.path();
+  EXPECT_FALSE(save.empty());
+  vhtest::ToolRun opened = vhtest::RunTool(
+      VHTOOL_PATH, {"save", "open", "--user", save.stem().string(), "--start-scene", VH_START_SCENE, save.string()});
+  EXPECT_EQ(opened.exitCode, 0) << opened.output;
+  return opened.output;
 }
 
 class PlayerWindowsPlayTest : public vhtest::ShippedGameTest {
@@ -135,18 +151,51 @@ TEST_F(PlayerWindowsPlayTest, SignSpinAndMailBookIntoTheSaveThatVhtoolOpens) {
   EXPECT_GE(record->gold, goldAfterSign + 120);
   game.StepSeconds(2.0);
 
-  fs::path save;
-  for (const auto& entry : fs::directory_iterator(mRoot / "data"))
-    if (entry.path().extension() == ".dat") save = entry.path();
-  ASSERT_FALSE(save.empty());
-  vhtest::ToolRun opened = vhtest::RunTool(
-      VHTOOL_PATH, {"save", "open", "--user", save.stem().string(), "--start-scene", VH_START_SCENE, save.string()});
-  ASSERT_EQ(opened.exitCode, 0) << opened.output;
-  EXPECT_NE(opened.output.find("\"gold\": " + std::to_string(record->gold) + ","), std::string::npos) << opened.output;
-  EXPECT_NE(opened.output.find("\"diamond\": " + std::to_string(record->diamond) + ","), std::string::npos);
-  EXPECT_NE(opened.output.find("\"hintFindout\": " + std::to_string(record->hintFindout) + ","), std::string::npos);
-  EXPECT_NE(opened.output.find("\"signData\": 2,"), std::string::npos) << "day 1 signed";
-  EXPECT_NE(opened.output.find("\"luckySpinTime\": " + std::to_string(record->luckySpinTime)), std::string::npos);
+  const std::string opened = OpenSave(mRoot / "data");
+  EXPECT_NE(opened.find("\"gold\": " + std::to_string(record->gold) + ","), std::string::npos) << opened;
+  EXPECT_NE(opened.find("\"diamond\": " + std::to_string(record->diamond) + ","), std::string::npos);
+  EXPECT_NE(opened.find("\"hintFindout\": " + std::to_string(record->hintFindout) + ","), std::string::npos);
+  EXPECT_NE(opened.find("\"signData\": 2,"), std::string::npos) << "day 1 signed";
+  EXPECT_NE(opened.find("\"luckySpinTime\": " + std::to_string(record->luckySpinTime)), std::string::npos);
+}
+
+TEST_F(PlayerWindowsPlayTest, TheProfileOpensThroughTheLoadingSwitchBuysAndWearsAHeadAndSavesTheNewName) {
+  vh::PlayerData* record = vh::Myself::GetSingleton()->PlayerData();
+  ASSERT_NE(record, nullptr) << ::testing::PrintToString(log.Messages());
+  record->gold = 500;
+  ASSERT_TRUE(vh::LoadingManager::GetSingleton()->SwitchToWindow(vh::ProfileWindow::kWindowName, "profile",
+                                                                 std::vector<std::string>{"achievement"}, {}));
+  vh::ProfileWindow* window = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    if (vh::WindowStack* stack = vh::WindowManager::GetSingleton()->ActiveWindowStack())
+      for (const auto& info : stack->Stack())
+        if (auto* found = dynamic_cast<vh::ProfileWindow*>(info.mWindowInstantiate.get())) window = found;
+    return window != nullptr;
+  })) << ::testing::PrintToString(log.Messages());
+  EXPECT_EQ(window->AchNode->AchGrid->children().size(), 4u) << "the shipped achievements";
+  EXPECT_EQ(window->AchNode->IconGrid->children().size(), 3u) << "the shipped milestones";
+
+  Click(window->AvatarToggle->gameObject());
+  game.StepFrames(2);
+  std::vector<vh::ProfileAvatarItem*> heads;
+  for (const auto& child : window->AvatarNode->Grid->children())
+    if (auto* entry = child->GetComponent<vh::ProfileAvatarItem>()) heads.push_back(entry);
+  ASSERT_EQ(heads.size(), 8u) << "54 heads share 8 recycled entries";
+  vh::ProfileAvatarItem* priced = heads[4];
+  ASSERT_EQ(priced->Item()->ItemId, 10005u);
+  Click(priced->Button->gameObject());
+  EXPECT_EQ(record->gold, 380u) << "120 gold";
+  Click(priced->Button->gameObject());
+  EXPECT_EQ(record->GetIcon().Head, 10005u);
+
+  window->Nickname->onEndEdit().Invoke("Wanderer of the Hollow");
+  EXPECT_EQ(record->nickname, "Wanderer of the");
+  game.StepSeconds(2.0);
+  const std::string opened = OpenSave(mRoot / "data");
+  EXPECT_NE(opened.find("\"nickname\": \"Wanderer of the\""), std::string::npos) << opened;
+  EXPECT_NE(opened.find(R"("icon": "{\"Head\":10005,)"), std::string::npos) << "the worn head";
+  EXPECT_NE(opened.find("\"10005\": 3"), std::string::npos) << "bought";
+  EXPECT_NE(opened.find("\"gold\": 380,"), std::string::npos);
 }
 
 }  // namespace
