@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/util/Cache.h"
 #include "modes/endless/TagCountWindowBase.h"
 #include "platform/object/Transform.h"
+#include "scene/bubble/BubbleDialog.h"
+#include "scene/hud/SceneBubblePool.h"
+#include "ui/screen/UIUtility.h"
 
 namespace vh {
 
@@ -28,11 +30,9 @@ class EndlessTagCountWindow : public TagCountWindowBase {
                                 BubbleFinishFunc finishFunc) override;
 
  private:
-  engine::Ref<engine::GameObject> NewBubble();
-  void OnBubbleFaded(engine::GameObject* bubble, FadeState state);
-
-  Cache<engine::Ref<engine::GameObject>> mBubbleObjectCache{[this] { return NewBubble(); }};
-  std::vector<engine::Ref<BubbleDialog>> mActiveBubbleList;
+  SceneBubblePool mBubbles{[] {
+    return engine::Ref<engine::GameObject>(UIUtility::CreateGameObject(BubbleDialog::kTemplateName, BubbleDialog::kUIGroup));
+  }};
 };
 
 }  // namespace vh

@@ -2,26 +2,10 @@
 
 #include <string>
 
-#include "core/startup/GameProcedure.h"
-#include "core/startup/GlobalObjects.h"
-#include "platform/assets/SpriteAsset.h"
 #include "platform/loop/TaskRunner.h"
-#include "platform/loop/Time.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/SpriteFromAsset.h"
 
 namespace vh {
-
-namespace {
-
-std::shared_ptr<engine::SpriteAsset> PropSprite(GamePropType prop) {
-  GlobalObjects* global = GlobalObjects::GetSingleton();
-  auto* procedure = global ? dynamic_cast<GameProcedure*>(global->GameProcedure.get()) : nullptr;
-  GlobalResHelper* helper = procedure ? procedure->GlobalUIResHelper() : nullptr;
-  return helper ? helper->PropSprite.Get(prop) : nullptr;
-}
-
-}  // namespace
 
 bool EndlessTimerWindow::OnCreated(const WindowParams&) {
   mPause = true;
@@ -47,9 +31,7 @@ void EndlessTimerWindow::Initial(float startSeconds, int addSeconds, const std::
     const int index = static_cast<int>(i);
     button->Click.Add([this, index](engine::PointerEventData&) { OnPropClick(index); });
     button->UserData = index;
-    if (i < props.size())
-      if (auto* image = button->GetComponent<engine::Image>())
-        if (auto sprite = PropSprite(props[i])) image->SetSprite(engine::MakeSprite(*sprite, ""));
+    if (i < props.size()) SetPropSprite(button->GetComponent<engine::Image>(), props[i]);
     if (i < propCounts.size()) SetPropCount(static_cast<int>(i), propCounts[i]);
   }
   if (TimerWindow_AddTimeButton* button = AddTimeButton.get()) {
@@ -68,10 +50,6 @@ void EndlessTimerWindow::SetPropCount(int button, int count) {
 engine::GameObject* EndlessTimerWindow::PropButton(int button) const {
   const auto index = static_cast<std::size_t>(button);
   return button >= 0 && index < HintButtons.size() && HintButtons[index] ? HintButtons[index]->gameObject() : nullptr;
-}
-
-float EndlessTimerWindow::FrameDelta() const {
-  return mRealDeltaTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
 }
 
 void EndlessTimerWindow::OnPropClick(int button) {

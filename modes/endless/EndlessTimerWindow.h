@@ -34,15 +34,8 @@ class EndlessTimerWindow : public ClockWindowBase {
   // The prop button of that index; null when the template has none.
   engine::GameObject* PropButton(int button) const;
 
-  float GetShowTime() const { return mShowTime; }
-  int UsedHintCount() const { return mUsedHint; }
-  int UsedUrgentCount() const { return mUsedUrgent; }
-  bool RealDeltaTime() const { return mRealDeltaTime; }
-  void RealDeltaTime(bool value) { mRealDeltaTime = value; }
-
  protected:
   engine::Component* UrgentButton() const override { return AddTimeButton.get(); }
-  float FrameDelta() const override;
 
  private:
   void OnPropClick(int button);
@@ -50,7 +43,6 @@ class EndlessTimerWindow : public ClockWindowBase {
 
   PropFunc mPropFunc;
   Action mUrgentAdFunc;
-  bool mRealDeltaTime = false;
 };
 
 }  // namespace vh

@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "core/startup/GameProcedure.h"
+#include "core/startup/GlobalObjects.h"
+#include "platform/assets/SpriteAsset.h"
 #include "platform/loop/Time.h"
 #include "platform/loop/WaitObject.h"
+#include "platform/ui/SpriteFromAsset.h"
 #include "ui/sound/AudioClipLoader.h"
 
 namespace vh {
@@ -16,7 +20,17 @@ void SetActive(engine::Component* component, bool active) {
 
 }  // namespace
 
-float ClockWindowBase::FrameDelta() const { return engine::Time::deltaTime(); }
+float ClockWindowBase::FrameDelta() const {
+  return mRealDeltaTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
+}
+
+void ClockWindowBase::SetPropSprite(engine::Image* image, GamePropType prop) {
+  GlobalObjects* global = GlobalObjects::GetSingleton();
+  auto* procedure = global ? dynamic_cast<GameProcedure*>(global->GameProcedure.get()) : nullptr;
+  GlobalResHelper* helper = procedure ? procedure->GlobalUIResHelper() : nullptr;
+  std::shared_ptr<engine::SpriteAsset> sprite = helper ? helper->PropSprite.Get(prop) : nullptr;
+  if (image && sprite) image->SetSprite(engine::MakeSprite(*sprite, ""));
+}
 
 engine::Task ClockWindowBase::Counting() {
   co_await engine::NextFrame{};

@@ -4,12 +4,14 @@
 // whole seconds and turns urgent near the end (a copy of the seconds, the loop sound started
 // once, the urgent button shown), carries the hint button, and calls its finished callback
 // when a count down reaches 0.
+#include "core/startup/GamePropRecords.h"
 #include "platform/assets/AudioClipAsset.h"
 #include "platform/loop/Task.h"
 #include "platform/loop/TaskRunner.h"
 #include "platform/object/Ref.h"
 #include "platform/reflect/AssetRef.h"
 #include "platform/tween/TweenAlpha.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/windows/WindowBase.h"
@@ -39,6 +41,12 @@ class ClockWindowBase : public WindowBase {
   bool EnableUrgent() const { return mEnableUrgent; }
   void EnableUrgent(bool value) { mEnableUrgent = value; }
   float AllLifeTime() const { return mAllLifeTime; }
+  float GetShowTime() const { return mShowTime; }
+  int UsedHintCount() const { return mUsedHint; }
+  int UsedUrgentCount() const { return mUsedUrgent; }
+  // Count real (unscaled) time rather than game time.
+  bool RealDeltaTime() const { return mRealDeltaTime; }
+  void RealDeltaTime(bool value) { mRealDeltaTime = value; }
   bool IsUrgent() const { return mUrgent; }
   int UrgentClipId() const { return mUrgentClipId; }
 
@@ -47,6 +55,8 @@ class ClockWindowBase : public WindowBase {
   virtual engine::Component* UrgentButton() const = 0;
   // Seconds this frame adds.
   virtual float FrameDelta() const;
+  // The prop's picture of the global UI resources on the image; nothing without one.
+  static void SetPropSprite(engine::Image* image, GamePropType prop);
   // False for a clock that counts up and never finishes.
   virtual bool CountsDown() const { return true; }
   virtual void SetTimeText() { SetWholeSecondsText(); }
@@ -69,6 +79,7 @@ class ClockWindowBase : public WindowBase {
   bool mEnableUrgent = false;
   bool mPause = false;
   bool mSkipNextFrame = false;
+  bool mRealDeltaTime = false;
 };
 
 }  // namespace vh

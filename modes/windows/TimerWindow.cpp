@@ -3,12 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/startup/GameProcedure.h"
-#include "core/startup/GlobalObjects.h"
-#include "platform/assets/SpriteAsset.h"
-#include "platform/loop/Time.h"
 #include "platform/loop/TaskRunner.h"
-#include "platform/ui/SpriteFromAsset.h"
 
 namespace vh {
 
@@ -16,13 +11,6 @@ namespace {
 
 void SetActive(engine::Component* component, bool active) {
   if (component) component->gameObject()->SetActive(active);
-}
-
-std::shared_ptr<engine::SpriteAsset> PropSprite(GamePropType prop) {
-  GlobalObjects* global = GlobalObjects::GetSingleton();
-  auto* procedure = global ? dynamic_cast<GameProcedure*>(global->GameProcedure.get()) : nullptr;
-  GlobalResHelper* helper = procedure ? procedure->GlobalUIResHelper() : nullptr;
-  return helper ? helper->PropSprite.Get(prop) : nullptr;
 }
 
 }  // namespace
@@ -42,8 +30,7 @@ void TimerWindow::Initial(TimerType type, float beginTime, bool realDeltaTime, G
   mTotalTime = beginTime;
   mShowTime = beginTime;
   mRealDeltaTime = realDeltaTime;
-  if (GamePropImage)
-    if (auto sprite = PropSprite(prop)) GamePropImage->SetSprite(engine::MakeSprite(*sprite, ""));
+  SetPropSprite(GamePropImage.get(), prop);
   mHintFunc = std::move(hintFunc);
   mFinishedFunc = std::move(finishedFunc);
   mEnableUrgent = type == TimerType::Decrease;
@@ -62,10 +49,6 @@ void TimerWindow::Initial(TimerType type, float beginTime, bool realDeltaTime, i
     DynamicEventGameObject::Get(button->gameObject())
         ->Click.Add(DynamicEventGameObject::PointerEventDataHandler::Bind(this, &TimerWindow::OnAddTimeClick));
   }
-}
-
-float TimerWindow::FrameDelta() const {
-  return mRealDeltaTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
 }
 
 void TimerWindow::SetTimeText() {

@@ -30,15 +30,9 @@ class TimerWindow : public ClockWindowBase {
   void Initial(TimerType type, float beginTime, bool realDeltaTime, int addTime, GamePropType prop, Action hintFunc,
                Action finishedFunc, Action addTimeFunc);
 
-  float GetShowTime() const { return mShowTime; }
-  int UsedHintCount() const { return mUsedHint; }
-  int UsedUrgentCount() const { return mUsedUrgent; }
-  bool RealDeltaTime() const { return mRealDeltaTime; }
-  void RealDeltaTime(bool value) { mRealDeltaTime = value; }
 
  protected:
   engine::Component* UrgentButton() const override { return AddTimeButton.get(); }
-  float FrameDelta() const override;
   bool CountsDown() const override { return mType == TimerType::Decrease; }
   void SetTimeText() override;
 
@@ -48,7 +42,6 @@ class TimerWindow : public ClockWindowBase {
   void OnAddTimeClick(engine::PointerEventData&);
 
   Action mAddTimeFunc;
-  bool mRealDeltaTime = false;
   TimerType mType = TimerType::Decrease;
 };
 

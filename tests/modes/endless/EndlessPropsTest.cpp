@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <map>
+
+#include "modes/endless/EndlessReadyWindow.h"
 #include "modes/windows/ModeWindowOpener.h"
 #include "platform/object/World.h"
 #include "platform/math/Random.h"
@@ -158,6 +161,57 @@ TEST(EndlessTimerWindowTest, ANegativeAdditionEndsTheCountdownWithinTwoFramesAnd
   f.scene.game.StepSeconds(1.0);
   EXPECT_FLOAT_EQ(timer->GetShowTime(), added) << "the countdown does not run again";
   EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using endlesstest::EndlessRun;
+
+struct Line {
+  int textId;
+  std::vector<std::string> params;
+};
+
+std::vector<Line> Lines(const vh::EndlessReadyWindow* window) {
+  std::vector<Line> lines;
+  for (const auto& box : window->TextBox) lines.push_back({box->TextId(), box->Params()});
+  return lines;
+}
+
+TEST(EndlessReadyWindowTest, TheBannerShowsUpToThreeLinesAndClosesByTapOrAfterItsTime) {
+  EndlessRun f;
+  int finished = 0;
+  vh::EndlessReadyWindow* ready = vh::EndlessReadyWindow::Show(std::map<int, int>{{3001, 2}, {3002, 1}},
+                                                               vh::EndlessReadyWindow::ReadyStyle::Ready,
+                                                               vh::Action([&finished] { ++finished; }));
+  ASSERT_NE(ready, nullptr);
+  const std::vector<Line> lines = Lines(ready);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].textId, 3001);
+  EXPECT_EQ(lines[0].params, (std::vector<std::string>{"x2"}));
+  EXPECT_EQ(lines[1].textId, 3002);
+  EXPECT_EQ(lines[1].params, (std::vector<std::string>{"x1"}));
+  EXPECT_EQ(lines[2].textId, 0);
+  EXPECT_TRUE(ready->PressToContinue->activeSelf());
+  f.scene.game.StepSeconds(3.0);
+  EXPECT_EQ(finished, 0) << "a Ready banner waits for the tap";
+  vhtest::Click(ready->Background.get());
+  EXPECT_EQ(finished, 1);
+  f.scene.game.Step();
+  EXPECT_EQ(f.Window(vh::EndlessReadyWindow::kWindowName), nullptr);
+
+  vh::EndlessReadyWindow* tip = vh::EndlessReadyWindow::Show(3003, 4, vh::EndlessReadyWindow::ReadyStyle::Tip,
+                                                             vh::Action([&finished] { ++finished; }));
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(Lines(tip)[1].textId, 3003) << "one line sits in the middle";
+  EXPECT_EQ(Lines(tip)[0].textId, 0);
+  EXPECT_FALSE(tip->PressToContinue->activeSelf());
+  f.scene.game.StepSeconds(0.9);
+  EXPECT_EQ(finished, 1);
+  f.scene.game.StepSeconds(0.2);
+  EXPECT_EQ(finished, 2);
 }
 
 }  // namespace

@@ -75,7 +75,11 @@ std::vector<std::pair<std::string, std::string>> EndlessWindows() {
     "children": [{"name": "Combo", "rect": {}, "components": [{"type": "CanvasGroup"}], "children": [)" + Text("Count") + R"(]},
                  {"name": "Bar", "rect": {}, "components": [{"type": "Slider"}]}]})";
   const std::string popup = R"({"name": "ShowText", "rect": {}, "components": [{"type": "Text"}, {"type": "TweenAlpha", "fields": {"duration": 0.5}}]})";
-  return {{"EndlessTimerWindow", timer}, {"EndlessTagCountWindow", hud}, {"SpecialEndlessTagCountWindow", special},
+  const std::string ready = R"({"name": "EndlessReadyWindow", "rect": {}, "components": [{"type": "EndlessReadyWindow", "fields": {
+      "TextBox": ["Line0", "Line1", "Line2"], "PressToContinue": "Continue", "Background": "Background", "TipsTime": 1.0}}],
+    "children": [)" + Box("Line0") + ", " + Box("Line1") + ", " + Box("Line2") + R"(, {"name": "Continue", "rect": {}},
+                 {"name": "Background", "rect": {}, "components": [{"type": "DynamicEventGameObject"}]}]})";
+  return {{"EndlessReadyWindow", ready}, {"EndlessTimerWindow", timer}, {"EndlessTagCountWindow", hud}, {"SpecialEndlessTagCountWindow", special},
           {"SceneComboWindow", combo}, {"ShowText", popup}};
 }
 
