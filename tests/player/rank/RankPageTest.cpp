@@ -2,6 +2,8 @@
 // cache, the own row, the rows made, the countdown, the arrows, the award claim.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/object/World.h"
 #include "player/data/PlayerData.h"
 #include "player/rank/RankAwardTipsWindow.h"
@@ -149,6 +151,23 @@ TEST(RankPageTest, ALongListMakesSixteenRowsWithTheTopThreeMarked) {
   EXPECT_FALSE(rows[0]->TopThreeImage[0]->activeSelf());
   page->ScrollRectModifier_ChildChange(40, rows[1]->transform());
   EXPECT_EQ(rows[1]->NicknameText->text(), "player1") << "an entry past the list changes nothing";
+}
+
+TEST(RankPageTest, ScrollingToTheEndOfALongListRefillsTheSixteenRows) {
+  RankWorld w;
+  w.AnswerLoad(kFirstBoard, w.Board(Entries(40)));
+  RankWindow* page = w.MakePage();
+  w.world.game().StepFrames(5);
+  ASSERT_EQ(Rows(page).size(), 16u);
+  for (float y = 0; y <= 40 * 120; y += 40) {
+    page->Grid->SetAnchoredPosition({0, y});
+    w.world.game().Step();
+  }
+  std::vector<std::string> shown;
+  for (vh::RankItem* row : Rows(page)) shown.push_back(row->RankingText->text());
+  EXPECT_EQ(Rows(page).size(), 16u) << "no row object is made while scrolling";
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "40"), shown.end()) << "the last entry is drawn";
+  EXPECT_EQ(std::find(shown.begin(), shown.end(), "1"), shown.end()) << "the first row object was reused";
 }
 
 TEST(RankPageTest, AFailedLoadShowsTheFailureAndTheNextVisitAsksAgain) {
