@@ -279,6 +279,9 @@ void MainWindow::ShowPage(const DockedPage& page, bool show) {
 
 void MainWindow::SwitchButton(MainButton button) {
   if (Background) Background->SetActive(button != MainButton::Button3);
+  // The home page lets taps through to its scene below; the scene buttons under the pages would
+  // take them first.
+  if (SceneList) SceneList->SetActive(button != MainButton::Button3);
   for (auto& [icon, mask] : mIconState)
     if (icon) icon->SetActive((static_cast<int>(button) & mask) != 0);
   if (YoutubeEvent) YoutubeEvent->SetActive(false);

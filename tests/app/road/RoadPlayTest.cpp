@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/device/Application.h"
+#include "platform/loop/Time.h"
+#include "player/data/HomeBlockData.h"
+#include "player/data/Player.h"
 #include "player/data/PlayerData.h"
 #include "player/myself/Myself.h"
 #include "scene/data/SceneData.h"
@@ -17,6 +21,8 @@
 namespace {
 
 // Frames of the script inside its stops that this test looks at.
+constexpr int kPausedFrame = 10800;     // back on the selector page, before the exit question
+constexpr int kQuitFrame = 10990;       // the exit question answered yes
 constexpr int kParkEntryFrame = 4890;   // the park's entry window is open
 constexpr int kParkLoadedFrame = 5600;  // the park plays, its stamina paid
 constexpr int kParkResultFrame = 8800;  // the second visit's moon result
@@ -37,6 +43,8 @@ const StopCounts kStops[] = {
     {1, "MainWindow", 0, 0, 2, 30.0f},
     {2, "MainWindow", 20, 0, 2, 32.0f},
     {3, "MainWindow", 420, 120, 2, 30.0f},
+    {6, "HomeMarkSelectGuideWindow", 420, 120, 2, 30.0f},
+    {8, "MainWindow", 420, 120, 2, 30.0f},
 };
 
 vh::SelectItem* ShownSelectorPage() {
@@ -101,6 +109,50 @@ TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
   EXPECT_EQ(park->success, 1u);
   EXPECT_EQ(park->GetFoundKeyCount(), 12);
   ASSERT_NE(ShownSelectorPage(), nullptr) << "the result's exit returns to the selector page";
+
+  // 6. The home page: the porch unlocked, its lamp repaired on the clock (5 s), its first
+  // variant chosen.
+  StepTo(script.FrameOf(6));
+  ExpectCounts(kStops[3]);
+  ASSERT_TRUE(record->homeBlockMap.contains("Porch"));
+  ASSERT_TRUE(record->homeBlockMap.at("Porch").markMap.contains("Lamp"));
+  EXPECT_EQ(record->homeBlockMap.at("Porch").markMap.at("Lamp").uintVal2, 1u);
+
+  // 8. Back on the selector page; the game paused and resumed, the save cycle writing on pause;
+  // the back key's exit question, answered yes, quits.
+  StepTo(kPausedFrame);
+  ASSERT_NE(ShownSelectorPage(), nullptr);
+  log.Clear();
+  game.runtime().Pause();
+  game.StepFrames(2);
+  game.runtime().Resume();
+  EXPECT_EQ(log.Count("Application pause."), 1) << ::testing::PrintToString(log.Messages());
+  EXPECT_EQ(log.Count("Application resume."), 1);
+  StepTo(script.FrameOf(8));
+  ExpectCounts(kStops[4]);
+  EXPECT_FALSE(engine::Application::quitRequested());
+  StepTo(kQuitFrame);
+  EXPECT_TRUE(engine::Application::quitRequested());
+
+  // The save on disk, read afresh: the scene records, the award, the home and the sign-in mark.
+  vh::Player again;
+  again.Initial(vh::Myself::GetSingleton()->UserId);
+  ASSERT_EQ(again.LoadPlayerData(), vh::PlayerLoadResult::Loaded);
+  vh::PlayerData* saved = again.PlayerData();
+  EXPECT_EQ(saved->gold, 420u);
+  EXPECT_EQ(saved->exp, 120u);
+  EXPECT_EQ(saved->level, 2u);
+  EXPECT_EQ(saved->adTicket, 2);
+  ASSERT_NE(saved->GetScene("meadow"), nullptr);
+  EXPECT_EQ(saved->GetScene("meadow")->success, 1u);
+  ASSERT_NE(saved->GetScene("park"), nullptr);
+  EXPECT_EQ(saved->GetScene("park")->success, 1u);
+  int found = 0;
+  for (const auto& [name, key] : saved->GetScene("park")->keyState) found += key.beFound ? 1 : 0;
+  EXPECT_EQ(found, 12);
+  EXPECT_EQ(saved->signData, 2u) << "day 1 signed";
+  ASSERT_TRUE(saved->homeBlockMap.contains("Porch"));
+  EXPECT_EQ(saved->homeBlockMap.at("Porch").markMap.at("Lamp").uintVal2, 1u);
 }
 
 }  // namespace
