@@ -28,7 +28,7 @@ std::optional<int> ParseSceneId(const std::string& text) {
 
 const char* AppUsage() {
   return "usage: vesperhollow [--headless] [--frames N] [--data DIR] [--scene FILE] [--input FILE] "
-         "[--screenshot FILE] [--profile phone|pad|WxH] [--play SCENE_ID] [--microphone FILE]\n";
+         "[--screenshot FILE] [--screenshots DIR] [--profile phone|pad|WxH] [--play SCENE_ID] [--microphone FILE]\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args, std::string defaultStartScene) {
@@ -51,18 +51,21 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args, std::string de
       const std::string* v = value();
       options.playScene = v ? ParseSceneId(*v) : std::nullopt;
       if (!options.playScene) return {std::nullopt, "--play needs a scene id"};
-    } else if (arg == "--data" || arg == "--scene" || arg == "--input" || arg == "--screenshot" || arg == "--microphone") {
+    } else if (arg == "--data" || arg == "--scene" || arg == "--input" || arg == "--screenshot" || arg == "--screenshots" ||
+               arg == "--microphone") {
       const std::string* v = value();
       if (!v) return {std::nullopt, arg + " needs a file or folder"};
       if (arg == "--data") options.dataDir = *v;
       else if (arg == "--scene") options.startScene = *v;
       else if (arg == "--input") options.inputScript = *v;
       else if (arg == "--microphone") options.microphone = *v;
+      else if (arg == "--screenshots") options.screenshots = *v;
       else options.screenshot = *v;
     } else {
       return {std::nullopt, "unknown option " + arg};
     }
   }
+  if (options.screenshots && !options.inputScript) return {std::nullopt, "--screenshots needs --input with its stops"};
   return {options, {}};
 }
 

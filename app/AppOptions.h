@@ -14,6 +14,9 @@ struct AppOptions {
   std::optional<std::string> dataDir;  // persistent data folder
   std::optional<std::string> inputScript;
   std::optional<std::string> screenshot;
+  // A folder for a screenshot at each numbered stop of the input script ("stops"); the run then
+  // keeps the exact clock of a scripted run, window or not.
+  std::optional<std::string> screenshots;
   std::optional<engine::DeviceProfile> profile;  // window size, from "phone", "pad" or "WxH"
   std::optional<int> playScene;                  // developer start: enter this scene once logged in
   std::optional<std::string> microphone;         // a WAV file the microphone says instead of a device

@@ -1,6 +1,9 @@
 #include "app/GameRun.h"
 
 #include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -10,6 +13,7 @@
 #include "app/PlayOnStart.h"
 #include "app/RunPlan.h"
 #include "app/ScopeExit.h"
+#include "app/ScriptStops.h"
 #include "app/StartScene.h"
 #include "app/StopSignals.h"
 #include "core/startup/IStartupServices.h"
@@ -18,6 +22,7 @@
 #include "platform/device/Application.h"
 #include "platform/loop/ClockSource.h"
 #include "platform/loop/Runtime.h"
+#include "platform/loop/Time.h"
 #include "platform/reflect/IAssetResolver.h"
 #include "platform/ui/InputDriver.h"
 #include "platform/ui/UiFrameHooks.h"
@@ -55,7 +60,31 @@ int RunGame(const AppOptions& options) {
 
   engine::ManualClockSource* simulated = nullptr;
   auto runtime = std::make_unique<engine::Runtime>(MakeClock(plan, simulated));
-  if (window) window->Attach(*runtime);
+  std::vector<ScriptStop> stops;
+  if (options.screenshots) {
+    if (!window) {
+      std::fprintf(stderr, "--screenshots needs a window (a display, or xvfb-run).\n");
+      return 1;
+    }
+    ScriptStopsResult read = ReadScriptStops(*options.inputScript);
+    if (!read.error.empty()) {
+      std::fprintf(stderr, "%s\n", read.error.c_str());
+      return 1;
+    }
+    stops = std::move(read.stops);
+    std::error_code folderError;
+    std::filesystem::create_directories(*options.screenshots, folderError);
+  }
+  std::size_t nextStop = 0;
+  // With screenshots at the stops only the stops' frames are drawn: the software renderer would
+  // spend minutes on a long road's other frames.
+  if (window && options.screenshots) {
+    window->Attach(*runtime, [&stops, &nextStop] {
+      return nextStop < stops.size() && engine::Time::frameCount() >= stops[nextStop].frame;
+    });
+  } else if (window) {
+    window->Attach(*runtime);
+  }
   StopSignals stopSignals;
 
   // Input is sampled and the canvases laid out every frame, with or without a canvas yet.
@@ -85,6 +114,11 @@ int RunGame(const AppOptions& options) {
     if (window && !window->PumpEvents()) break;
     if (simulated) simulated->Advance(FrameSeconds());
     runtime->Frame();
+    // A stop's screenshot once its frame has been drawn.
+    for (; nextStop < stops.size() && engine::Time::frameCount() >= stops[nextStop].frame; ++nextStop) {
+      const std::string file = StopScreenshotFile(*options.screenshots, stops[nextStop].stop);
+      if (!window->SaveScreenshot(file)) std::fprintf(stderr, "Could not write %s\n", file.c_str());
+    }
     if (plan.paced) {
       // No vsync: the frame rate is kept by waiting out the rest of the frame.
       nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(

@@ -31,9 +31,11 @@ GameWindow::~GameWindow() {
   engine::AudioMixer::SetBackend(std::make_unique<engine::SilentAudioBackend>());
 }
 
-void GameWindow::Attach(engine::Runtime& runtime) {
+void GameWindow::Attach(engine::Runtime& runtime, std::function<bool()> drawThisFrame) {
   engine::Window* window = mImpl->window.get();
-  runtime.AddFrameHook(engine::FramePhase::Render, [window] { window->Draw(); });
+  runtime.AddFrameHook(engine::FramePhase::Render, [window, drawThisFrame = std::move(drawThisFrame)] {
+    if (!drawThisFrame || drawThisFrame()) window->Draw();
+  });
 }
 
 bool GameWindow::PumpEvents() {
@@ -47,7 +49,7 @@ struct GameWindow::Impl {};
 
 std::unique_ptr<GameWindow> GameWindow::Open(const std::optional<engine::DeviceProfile>&) { return nullptr; }
 GameWindow::~GameWindow() = default;
-void GameWindow::Attach(engine::Runtime&) {}
+void GameWindow::Attach(engine::Runtime&, std::function<bool()>) {}
 bool GameWindow::PumpEvents() { return false; }
 bool GameWindow::SaveScreenshot(const std::string&) { return false; }
 #endif

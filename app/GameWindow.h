@@ -1,6 +1,7 @@
 #pragma once
 // The optional window of a run: drawing, mouse and keyboard, sound. Without SDL2 in the build,
 // or without a display, there is none and the run is headless.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +21,8 @@ class GameWindow {
   static std::unique_ptr<GameWindow> Open(const std::optional<engine::DeviceProfile>& profile);
   ~GameWindow();
 
-  // Draws every frame of the runtime.
-  void Attach(engine::Runtime& runtime);
+  // Draws every frame of the runtime, or only the frames for which drawThisFrame answers true.
+  void Attach(engine::Runtime& runtime, std::function<bool()> drawThisFrame = {});
   // Takes the window's events before a frame; false once the window was closed.
   bool PumpEvents();
   bool SaveScreenshot(const std::string& path);

@@ -1,7 +1,8 @@
 #pragma once
 // How a run keeps time. A window, or a headless run with no frame count, follows the wall clock
 // and sleeps out the rest of each frame; only a headless run of a given number of frames steps
-// a simulated clock as fast as it can (scripted runs, tests).
+// a simulated clock as fast as it can (scripted runs, tests), and so does a run taking
+// screenshots at the input script's stops, window or not.
 #include "app/AppOptions.h"
 
 namespace vh::app {

@@ -1,6 +1,7 @@
 #include "shell/opening/OpeningWindow.h"
 
 #include "shell/auth/AuthManager.h"
+#include "shell/playtime/AuthShenHeHelper.h"
 #include "ui/windows/MsgTextBox.h"
 
 namespace vh {
@@ -23,5 +24,9 @@ void OpeningWindow::BindLoginButtons() {
 void OpeningWindow::ShowAccountLoginFailed(const AuthError& error) { MsgTextBox::ShowTop(error.Message()); }
 
 void OpeningWindow::OnWeiXinClick(engine::PointerEventData&) { StartLogin(kWeiXinLogin); }
+
+void OpeningWindow::BeforeStartPrompt() {
+  if (AuthShenHeHelper* helper = AuthShenHeHelper::GetSingleton()) helper->CheckPlayerAge();
+}
 
 }  // namespace vh

@@ -18,6 +18,8 @@ class OpeningWindow : public OpeningWindowBase {
   const char* PayInitialFailedLog() const override { return "failed to auth pay."; }
   bool StoresBindInfo() const override { return false; }
   bool ChecksRestore() const override { return false; }
+  // The play-time age check.
+  void BeforeStartPrompt() override;
 
  private:
   void OnWeiXinClick(engine::PointerEventData&);

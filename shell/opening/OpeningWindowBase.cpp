@@ -236,6 +236,7 @@ engine::Task OpeningWindowBase::LoadAndStart(std::optional<ServerVerData> summar
 }
 
 void OpeningWindowBase::ReadyToStart() {
+  BeforeStartPrompt();
   IAuth* auth = Auth();
   if (ChecksRestore()) {
     Debug::Log("begin check restore.");

@@ -79,6 +79,8 @@ class OpeningWindowBase : public WindowBase {
   virtual bool StoresBindInfo() const = 0;
   // The restore checks at the start prompt and at its tap.
   virtual bool ChecksRestore() const = 0;
+  // The edition's own first step once the player is loaded, before the start prompt.
+  virtual void BeforeStartPrompt() {}
 
  private:
   engine::Task Login();

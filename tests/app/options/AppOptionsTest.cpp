@@ -49,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{{"--data"}, false, "--data needs a file or folder"},
                       OptionCase{{"--microphone", "loud.wav"}, true, ""},
                       OptionCase{{"--microphone"}, false, "--microphone needs a file or folder"},
+                      OptionCase{{"--input", "road.json", "--screenshots", "shots"}, true, ""},
+                      OptionCase{{"--screenshots", "shots"}, false, "--screenshots needs --input with its stops"},
+                      OptionCase{{"--input", "road.json", "--screenshots"}, false, "--screenshots needs a file or folder"},
                       OptionCase{{"--fast"}, false, "unknown option --fast"}));
 
 TEST(AppOptionsTest, ValuesLandInTheirOptions) {
@@ -66,21 +69,27 @@ TEST(AppOptionsTest, ValuesLandInTheirOptions) {
 struct PlanCase {
   bool hasWindow;
   bool frames;
+  bool screenshots;
   bool simulatedClock;
   bool paced;
   bool announceHeadless;
 };
 
-TEST(RunPlanTest, OnlyAHeadlessRunOfGivenFramesRunsUnpacedOnASimulatedClock) {
+// A headless run of given frames, and a run taking screenshots at the script's stops, run
+// unpaced on a simulated clock.
+TEST(RunPlanTest, OnlyScriptedRunsGoUnpacedOnASimulatedClock) {
   const PlanCase cases[] = {
-      {true, false, false, true, false},
-      {true, true, false, true, false},
-      {false, false, false, true, true},  // open-ended headless: real time, said once
-      {false, true, true, false, false},
+      {true, false, false, false, true, false},
+      {true, true, false, false, true, false},
+      {false, false, false, false, true, true},  // open-ended headless: real time, said once
+      {false, true, false, true, false, false},
+      {true, true, true, true, false, false},   // the window's screenshots at the stops
+      {true, false, true, true, false, false},
   };
   for (const PlanCase& c : cases) {
     vh::app::AppOptions options;
     if (c.frames) options.frames = 10;
+    if (c.screenshots) options.screenshots = "shots";
     vh::app::RunPlan plan = vh::app::PlanRun(options, c.hasWindow);
     EXPECT_EQ(plan.simulatedClock, c.simulatedClock) << c.hasWindow << c.frames;
     EXPECT_EQ(plan.paced, c.paced) << c.hasWindow << c.frames;
