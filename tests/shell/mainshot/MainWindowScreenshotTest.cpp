@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The scripted meadow is played to its end; the game then opens the main window on the
-// selector page, centred on the park it unlocked.
+// selector page, centred on the park it unlocked (the script's stop 1).
 constexpr int kMainWindowFrame = 4200;
 
 // Coloured pixels in the 110-pixel square around a point: channels spread by more than 10. The
@@ -28,13 +28,14 @@ TEST(MainWindowScreenshot, TheDockAndTheSelectorPagesIconsAreDrawn) {
   const fs::path folder = fs::temp_directory_path() / ("vh_main_shot_" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
-  const fs::path shot = folder / "main.png";
+  // The script's stop at kMainWindowFrame, on the exact clock of a scripted run.
+  const fs::path shot = folder / "stop1.png";
   // As in tests/app/classicshot: the window's run skips the leak check under the sanitizers.
   const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" timeout -k 10 600 " + std::string(VH_XVFB_RUN) +
                               " -a -s '-screen 0 1080x1920x24' '" + VH_GAME + "' --profile 1080x1920 --frames " +
                               std::to_string(kMainWindowFrame) + " --input '" + VH_TEST_DATA +
-                              "/classic_meadow_play.json' --data '" + (folder / "data").string() + "' --screenshot '" +
-                              shot.string() + "' > '" + (folder / "log.txt").string() + "' 2>&1";
+                              "/classic_meadow_play.json' --data '" + (folder / "data").string() + "' --screenshots '" +
+                              folder.string() + "' > '" + (folder / "log.txt").string() + "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   vhtest::ScreenshotImage picture(shot);
   ASSERT_TRUE(picture.loaded());
