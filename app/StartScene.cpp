@@ -70,6 +70,7 @@
 #include "selection/profileachievements/ProfileAchievements.h"
 #include "selection/result/ResultRegistration.h"
 #include "selection/selector/SelectorRegistration.h"
+#include "selection/tower/TowerRegistration.h"
 #include "selection/widgets/WidgetsRegistration.h"
 #include "shell/ads/AdsRegistration.h"
 #include "shell/auth/AuthRegistration.h"
@@ -189,6 +190,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterEntryComponents(registry);
   RegisterModeEntryComponents(registry);
   RegisterPlayerMadeComponents(registry);
+  RegisterTowerComponents(registry);
   RegisterSelectorComponents(registry);
   RegisterResultComponents(registry);
   RegisterHomeComponents(registry);

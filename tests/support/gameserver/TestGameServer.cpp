@@ -38,6 +38,7 @@ void TestGameServer::Configure(vh::GameServer& client) const {
   client.Router_Like = kLikeRoute;
   client.Router_LoadRank = kRankRoute;
   client.Router_GetWeekRankAward = kRankRoute;
+  client.Router_GetRankRefreshInfo = kRankRoute;
 }
 
 void TestGameServer::FailNext(const std::string& msgId, int times) { AnswerNext(msgId, "", times); }
