@@ -49,6 +49,8 @@ const char* SceneLoadStateName(SceneManager::SceneLoadState state) {
 void SceneManager::Clear() {
   mSceneInfos.clear();
   mSceneInfoOrder.clear();
+  mSceneIndexById.clear();
+  mSceneIndexByName.clear();
   mPlayerMakerInfos.clear();
   mRelations.clear();
   mRelationByMain.clear();
@@ -71,6 +73,10 @@ void SceneManager::Initial() {
     mPlayerMakerInfos.push_back(info);
     mSceneInfos.push_back(info);
   }
+  for (std::size_t i = 0; i < mSceneInfos.size(); ++i) {
+    mSceneIndexById.try_emplace(mSceneInfos[i]->SceneId, i);
+    mSceneIndexByName.try_emplace(mSceneInfos[i]->SceneName(), i);
+  }
   std::stable_sort(mSceneInfoOrder.begin(), mSceneInfoOrder.end(),
                    [](const SceneInfoPtr& a, const SceneInfoPtr& b) { return a->Order < b->Order; });
   for (std::size_t i = 0; relations && i < relations->Count(); ++i) {
@@ -86,16 +92,14 @@ void SceneManager::Initial() {
 }
 
 SceneManager::SceneInfoPtr SceneManager::GetSceneInfo(int sceneId) const {
-  for (const SceneInfoPtr& info : mSceneInfos)
-    if (info->SceneId == sceneId) return info;
+  if (auto found = mSceneIndexById.find(sceneId); found != mSceneIndexById.end()) return mSceneInfos[found->second];
   engine::Debug::LogError(kSceneNotFound + std::to_string(sceneId));
   return nullptr;
 }
 
 SceneManager::SceneInfoPtr SceneManager::GetSceneInfo(const std::string& sceneName) const {
-  for (const SceneInfoPtr& info : mSceneInfos)
-    if (info->SceneName() == sceneName) return info;
-  return nullptr;
+  auto found = mSceneIndexByName.find(sceneName);
+  return found == mSceneIndexByName.end() ? nullptr : mSceneInfos[found->second];
 }
 
 SceneInfo::ProtoType SceneManager::GetSceneType(const SceneInfo* info) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/base/IManagerBase.h"
@@ -93,6 +94,9 @@ class SceneManager : public Singleton<SceneManager>, public IManagerBase, public
 
   std::vector<SceneInfoPtr> mSceneInfos;
   std::vector<SceneInfoPtr> mSceneInfoOrder;
+  // The first row of each id and of each scene name: the lookups run for every record on hot paths.
+  std::unordered_map<int, std::size_t> mSceneIndexById;
+  std::unordered_map<std::string, std::size_t> mSceneIndexByName;
   std::vector<std::shared_ptr<const vh::ScenePlayerMakerInfo>> mPlayerMakerInfos;
   std::vector<RelationInfo> mRelations;
   std::map<int, std::size_t> mRelationByMain;
