@@ -12,6 +12,7 @@
 #include "scene/data/SceneInfo.h"
 #include "selection/achievement/AchievementShowWindow.h"
 #include "selection/achievement/SceneTypeName.h"
+#include "selection/widgets/RowFields.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowStack.h"
 
@@ -21,16 +22,6 @@ namespace {
 
 AchievementFollow* gCurrent = nullptr;
 constexpr std::size_t kClaimFlagCount = 32;
-
-std::int32_t IntOf(const engine::JsonData& row, std::string_view key) {
-  const engine::JsonData* value = row.Find(key);
-  return value && value->IsInteger() ? value->GetInt() : 0;
-}
-
-std::string StringOf(const engine::JsonData& row, std::string_view key) {
-  const engine::JsonData* value = row.Find(key);
-  return value && value->IsString() ? value->GetString() : std::string();
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "core/switch/ServiceProvider.h"
 #include "player/data/CurrentPlayer.h"
 #include "player/data/PlayerData.h"
+#include "selection/widgets/RowFields.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/screen/UIUtility.h"
 #include "ui/windows/WindowManager.h"
@@ -26,8 +27,6 @@ std::string TextOf(const engine::JsonData* value) {
   return {};
 }
 
-std::int32_t IntOf(const engine::JsonData* value) { return value && value->IsInteger() ? value->GetInt() : 0; }
-
 }  // namespace
 
 void AchievementIcon::SetButtonColour(std::size_t index) {
@@ -43,11 +42,11 @@ void AchievementIcon::SetButtonTextColour(std::size_t index) {
 
 void AchievementIcon::SetData(const engine::JsonData& row) {
   mPackageId = TextOf(row.Find("PackageId"));
-  mId = IntOf(row.Find("IconId"));
+  mId = IntOf(row, "IconId");
   if (Icon) Icon->SetSprite(UIUtility::CreateSpriteByRawGroup(TextOf(row.Find("ResName")), kGroupName));
   const PlayerData* record = CurrentRecord();
   const std::int32_t points = record ? record->achievementPoint : 0;
-  const std::int32_t needed = IntOf(row.Find("AchievementPoint"));
+  const std::int32_t needed = IntOf(row, "AchievementPoint");
   if (points < needed) {
     if (Icon) Icon->SetColor(engine::Color{0, 0, 0, 1});
     if (LockImage) LockImage->SetActive(true);
@@ -109,7 +108,7 @@ void AchievementIcon::Button_Click() {
     if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnGetAchievementAward(id, record ? record->achievementPoint : 0);
   });
   stack->CreateWindow(kThreeRewardWindow, kThreeRewardGroup,
-                      WindowParams{IntOf(first.Find("Itemid")), IntOf(first.Find("Count")), claimed, true, kChooseTitleTextId});
+                      WindowParams{IntOf(first, "Itemid"), IntOf(first, "Count"), claimed, true, kChooseTitleTextId});
 }
 
 }  // namespace vh

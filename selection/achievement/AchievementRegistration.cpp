@@ -9,19 +9,13 @@
 #include "selection/achievement/AchievementWindow.h"
 #include "selection/barrage/BarrageManager.h"
 #include "selection/barrage/BarrageRegistration.h"
+#include "selection/widgets/WindowFields.h"
 
 namespace vh {
 
 namespace {
 
 using engine::Field;
-using engine::FieldOf;
-
-template <class W>
-std::vector<FieldOf<W>> Window(std::vector<FieldOf<W>> fields) {
-  fields.insert(fields.begin(), {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("IsHUD", &WindowBase::IsHUD)});
-  return fields;
-}
 
 }  // namespace
 
@@ -29,7 +23,7 @@ void RegisterAchievementComponents(engine::Registry& registry) {
   RegisterBarrageComponents(registry);
   registry.Register<AchievementShowWindow>(
       "AchievementShowWindow",
-      Window<AchievementShowWindow>({Field("ShowTime", &AchievementShowWindow::ShowTime), Field("Grid", &AchievementShowWindow::Grid)}));
+      WindowFields<AchievementShowWindow>({Field("ShowTime", &AchievementShowWindow::ShowTime), Field("Grid", &AchievementShowWindow::Grid)}));
   registry.Register<AchievementShowItem>("AchievementShowItem",
                                          {Field("SoundClip", &AchievementShowItem::SoundClip), Field("Icon", &AchievementShowItem::Icon),
                                           Field("TweenAlpha", &AchievementShowItem::TweenAlpha)});
@@ -41,7 +35,7 @@ void RegisterAchievementComponents(engine::Registry& registry) {
                                            Field("ButtonText", &I::ButtonText), Field("ButtonTextColor", &I::ButtonTextColor),
                                            Field("Button", &I::Button), Field("ButtonColor", &I::ButtonColor)});
   using W = AchievementWindow;
-  registry.Register<W>(W::kWindowName, Window<W>({Field("IconGrid", &W::IconGrid), Field("AchGrid", &W::AchGrid),
+  registry.Register<W>(W::kWindowName, WindowFields<W>({Field("IconGrid", &W::IconGrid), Field("AchGrid", &W::AchGrid),
                                                   Field("AchieveCount", &W::AchieveCount), Field("CloseButton", &W::CloseButton)}));
   StartupFollows::Installed().MakeAchievementFollow = [] {
     auto follow = std::make_shared<AchievementFollow>();

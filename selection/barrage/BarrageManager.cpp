@@ -8,31 +8,11 @@
 #include "player/data/CurrentPlayer.h"
 #include "player/data/Player.h"
 #include "selection/barrage/BarrageWindow.h"
+#include "selection/widgets/RowFields.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowStack.h"
 
 namespace vh {
-
-namespace {
-
-std::int32_t IntOf(const engine::JsonData& row, std::string_view key) {
-  const engine::JsonData* value = row.Find(key);
-  return value && value->IsInteger() ? value->GetInt() : 0;
-}
-
-float FloatOf(const engine::JsonData& row, std::string_view key) {
-  const engine::JsonData* value = row.Find(key);
-  if (!value) return 0.0f;
-  if (value->IsDouble()) return static_cast<float>(value->GetDouble());
-  return value->IsInteger() ? static_cast<float>(value->GetLong()) : 0.0f;
-}
-
-std::string StringOf(const engine::JsonData& row, std::string_view key) {
-  const engine::JsonData* value = row.Find(key);
-  return value && value->IsString() ? value->GetString() : std::string();
-}
-
-}  // namespace
 
 void BarrageManager::Initial() {
   mBarrageMap.clear();

@@ -10,25 +10,12 @@
 #include "selection/ghost/GhostItem.h"
 #include "selection/ghost/GhostManager.h"
 #include "selection/ghost/GhostPopupWindow.h"
+#include "selection/widgets/RowFields.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/screen/UIUtility.h"
 #include "ui/windows/WindowStack.h"
 
 namespace vh {
-
-namespace {
-
-std::int32_t IntOf(const engine::JsonData* row, std::string_view key) {
-  const engine::JsonData* value = row ? row->Find(key) : nullptr;
-  return value && value->IsInteger() ? value->GetInt() : 0;
-}
-
-std::string StringOf(const engine::JsonData* row, std::string_view key) {
-  const engine::JsonData* value = row ? row->Find(key) : nullptr;
-  return value && value->IsString() ? value->GetString() : std::string();
-}
-
-}  // namespace
 
 bool GhostGallery::OnCreated(const WindowParams&) {
   if (GameFollow* follow = GameFollow::GetSingleton()) {

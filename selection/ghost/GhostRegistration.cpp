@@ -11,32 +11,26 @@
 #include "selection/ghost/GhostPopupItem.h"
 #include "selection/ghost/GhostPopupWindow.h"
 #include "selection/ghost/GhostUnlockWindow.h"
+#include "selection/widgets/WindowFields.h"
 
 namespace vh {
 
 namespace {
 
 using engine::Field;
-using engine::FieldOf;
-
-template <class W>
-std::vector<FieldOf<W>> Window(std::vector<FieldOf<W>> fields) {
-  fields.insert(fields.begin(), {Field("IsFullScreenWindow", &WindowBase::IsFullScreenWindow), Field("IsHUD", &WindowBase::IsHUD)});
-  return fields;
-}
 
 void RegisterWindows(engine::Registry& registry) {
   using U = GhostUnlockWindow;
-  registry.Register<U>(U::kWindowName, Window<U>({Field("MedalClip", &U::MedalClip), Field("Icon", &U::Icon),
+  registry.Register<U>(U::kWindowName, WindowFields<U>({Field("MedalClip", &U::MedalClip), Field("Icon", &U::Icon),
                                                   Field("CloseButton", &U::CloseButton)}));
   using G = GhostGallery;
   registry.Register<G>(G::kWindowName,
-                       Window<G>({Field("ScrollRect", &G::ScrollRect), Field("ContentRect", &G::ContentRect),
+                       WindowFields<G>({Field("ScrollRect", &G::ScrollRect), Field("ContentRect", &G::ContentRect),
                                   Field("Grid", &G::Grid), Field("CollectProgress", &G::CollectProgress),
                                   Field("BgSprite", &G::BgSprite), Field("Arrow", &G::Arrow),
                                   Field("CloseButton", &G::CloseButton)}));
   using P = GhostPopupWindow;
-  registry.Register<P>(P::kWindowName, Window<P>({Field("Grid", &P::Grid), Field("CG", &P::CG), Field("TA", &P::TA),
+  registry.Register<P>(P::kWindowName, WindowFields<P>({Field("Grid", &P::Grid), Field("CG", &P::CG), Field("TA", &P::TA),
                                                   Field("LeftBtn", &P::LeftBtn), Field("RightBtn", &P::RightBtn),
                                                   Field("Background", &P::Background)}));
 }
