@@ -46,15 +46,7 @@ void SceneNewPlayLogic::CheckMission(Actor* actor) {
   key->second.beFound = true;
   ++mFoundLast;
   const int count = static_cast<int>(std::ranges::count_if(mKeyDataMap, [](const auto& entry) { return entry.second.beFound; }));
-  ActorClickType type = ActorClickType::None;
-  if (count == info->GetMission(data)) {
-    OnPreMissionCompleted(count, actor);
-    type = ActorClickType::MissionCompleted;
-  } else if (count == info->GetTotalStar(*data)) {
-    OnPreAllCompleted(count, actor);
-    type = ActorClickType::All;
-  }
-  ShowFoundKeyEffect(actor, type, {});
+  ShowFoundKeyEffect(actor, CompleteByCount(count, actor), {});
 }
 
 Actor* SceneNewPlayLogic::GetNoFoundActor() {

@@ -7,9 +7,6 @@
 #include "core/resources/ResourceManager.h"
 #include "core/util/MathUtility.h"
 #include "modes/text/SceneTextWindow.h"
-#include "modes/windows/FrequentClickGuard.h"
-#include "modes/windows/HintMoons.h"
-#include "modes/windows/ModeWindowOpener.h"
 #include "platform/log/Debug.h"
 #include "platform/math/Random.h"
 #include "platform/object/World.h"
@@ -18,11 +15,8 @@
 #include "scene/actor/Actor.h"
 #include "scene/data/SceneData.h"
 #include "scene/data/SceneInfo.h"
-#include "scene/hud/HintButtonDisplay.h"
 #include "scene/root/Scene.h"
-#include "scene/services/IScenePlayer.h"
 #include "ui/effects/TweenReplay.h"
-#include "ui/windows/MsgBox.h"
 
 namespace vh {
 namespace {
@@ -45,15 +39,10 @@ std::vector<std::string> NameParts(const std::string& asset) {
 }  // namespace
 
 void SceneTextLogic::OnInitial() {
-  SceneLogicBase::OnInitial();
-  Scene* scene = SceneRoot();
-  if (!scene) return;
-  vh::EventHandler& hub = scene->EventHandler();
-  hub.RegisterJsonEvent(GlobalEventName::EventName_SceneInitial, Handler::Bind(this, &SceneTextLogic::OnSceneInitial));
-  hub.RegisterJsonEvent(GlobalEventName::EventName_TVButtonClick, Handler::Bind(this, &SceneTextLogic::OnTVButtonClick));
-  hub.RegisterJsonEvent(GlobalEventName::EventName_HintFindoutClick, Handler::Bind(this, &SceneTextLogic::OnHintFindoutClick));
-  hub.RegisterJsonEvent(GlobalEventName::EventName_SceneGroundClick, Handler::Bind(this, &SceneTextLogic::OnSceneClick));
-  hub.RegisterJsonEvent(GlobalEventName::ActorEventName_ActorClick, Handler::Bind(this, &SceneTextLogic::OnSceneClick));
+  UntimedPuzzleLogic::OnInitial();
+  if (Scene* scene = SceneRoot())
+    scene->EventHandler().RegisterJsonEvent(GlobalEventName::EventName_SceneInitial,
+                                            Handler::Bind(this, &SceneTextLogic::OnSceneInitial));
 }
 
 void SceneTextLogic::OnSceneInitial(const std::any&) {
@@ -135,7 +124,7 @@ SceneTextWindow* SceneTextLogic::Window() const {
 
 void SceneTextLogic::OnPostBeginInterlude(const std::any& data) {
   for (int slot = 0; slot < kWordSlots; ++slot) GiveWord(slot);
-  SceneLogicBase::OnPostBeginInterlude(data);
+  UntimedPuzzleLogic::OnPostBeginInterlude(data);
 }
 
 void SceneTextLogic::GiveWord(int slot) {
@@ -178,15 +167,6 @@ void SceneTextLogic::RefreshKeyActor() {
   }
 }
 
-Actor* SceneTextLogic::GetNoFoundActor() {
-  Scene* scene = SceneRoot();
-  vh::SceneData* data = scene ? scene->SceneData() : nullptr;
-  if (!data) return nullptr;
-  for (const engine::Ref<Actor>& actor : scene->KeyActorList())
-    if (actor && actor->IsKey && !data->GetKey(actor->Name).beFound) return actor.get();
-  return nullptr;
-}
-
 void SceneTextLogic::CheckMission(Actor* actor) {
   Scene* scene = SceneRoot();
   vh::SceneData* data = scene ? scene->SceneData() : nullptr;
@@ -212,85 +192,11 @@ void SceneTextLogic::CheckMission(Actor* actor) {
   const int count = data->GetFoundKeyCount();
   const int mission = info->GetMission(data);
   if (SceneTextWindow* window = Window()) window->SetProgress(mission > 0 ? static_cast<float>(count) / static_cast<float>(mission) : 0.0f);
-  ActorClickType type = ActorClickType::None;
-  if (count == mission) {
-    OnPreMissionCompleted(count, actor);
-    type = ActorClickType::MissionCompleted;
-  } else if (count == info->GetTotalStar(*data)) {
-    OnPreAllCompleted(count, actor);
-    type = ActorClickType::All;
-  }
+  const ActorClickType type = CompleteByCount(count, actor);
   engine::Ref<SceneTextMark> mark(MarkOf(kind));
   ShowFoundKeyEffect(actor, type, [mark] {
     if (mark) mark->RemoveActor();
   });
-}
-
-void SceneTextLogic::OnHintFindoutClick(const std::any& data) {
-  engine::Ref<SceneTextLogic> self(this);
-  mHint.Buy(data, GetNoFoundActor() != nullptr, [self](HintButtonDisplay* button) {
-    if (SceneTextLogic* logic = self.get()) logic->OnHintPaid(button);
-  });
-}
-
-void SceneTextLogic::OnHintPaid(HintButtonDisplay* button) {
-  Actor* actor = GetNoFoundActor();
-  if (!actor) {
-    MsgBox::Show(kNothingToHintTextId);
-    return;
-  }
-  engine::Ref<SceneTextLogic> self(this);
-  engine::Ref<Actor> hinted(actor);
-  engine::Ref<HintButtonDisplay> shown(button);
-  CheckNoFoundActor(actor, [self, hinted, shown] {
-    SceneTextLogic* logic = self.get();
-    if (logic && hinted && logic->mHint.ShowMarker(hinted.get(), hinted->Name, shown.get())) ++logic->mHintUseCount;
-  });
-}
-
-void SceneTextLogic::CheckNoFoundActor(Actor* actor, Action buildHintKeyEffectFunc) {
-  HintFlow::Reveal(SceneRoot(), actor, buildHintKeyEffectFunc);
-}
-
-int SceneTextLogic::GetMoonLevel() { return MoonsFromHints(mHintUseCount); }
-
-void SceneTextLogic::OnTVButtonClick(const std::any&) {
-  if (mDisableButton) return;
-  OpenModeWindow(kSetupMenuWindowMini, {ActionBool([](bool exit) {
-                   if (exit) LeaveToSceneSelector();
-                 })});
-}
-
-void SceneTextLogic::OnSceneClick(const std::any&) {
-  engine::Ref<SceneTextLogic> self(this);
-  if (engine::GameObject* window = GuardFrequentClick(mClickRecordList, vh::Action([self] {
-        if (self) self->mFrequentlyClickWindow = nullptr;
-      })))
-    mFrequentlyClickWindow = window;
-}
-
-void SceneTextLogic::OnPreMissionCompleted(int count, Actor* actor) {
-  mDisableButton = true;
-  SceneLogicBase::OnPreMissionCompleted(count, actor);
-}
-
-void SceneTextLogic::OnPostMissionCompleted() {
-  SceneLogicBase::OnPostMissionCompleted();
-  Scene* scene = SceneRoot();
-  vh::SceneData* data = scene ? scene->SceneData() : nullptr;
-  const vh::SceneInfo* info = scene ? scene->SceneInfo() : nullptr;
-  if (!data || !info) return;
-  const int level = GetMoonLevel();
-  data->SetMoonLevel(level);
-  data->AddSuccess();
-  if (GameFollow* follow = GameFollow::GetSingleton()) {
-    IScenePlayer* player = ScenePlayer();
-    follow->OnMoonLevelUp(info, player ? player->GetPlayerMoonCount(MoonSceneType::MST_ALL) : 0);
-  }
-  engine::Debug::Log(kResultLog + std::to_string(info->SceneId) + " found " + std::to_string(mFoundLast) + " moons " +
-                     std::to_string(level));
-  OpenModeWindow(kMoonAwardWindow, {0, mFoundLast, level, data});
-  scene->PlayWin();
 }
 
 void SceneTextLogic::CheckMark() {

@@ -3,12 +3,10 @@
 #include "core/events/GlobalEventName.h"
 #include "platform/log/Debug.h"
 #include "platform/object/World.h"
-#include "platform/tween/TweenAlpha.h"
-#include "platform/ui/CanvasGroup.h"
 #include "scene/bubble/BubbleDialog.h"
+#include "scene/hud/HudFade.h"
 #include "scene/hud/HintButtonDisplay.h"
 #include "scene/root/Scene.h"
-#include "ui/effects/TweenReplay.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/screen/UIUtility.h"
 
@@ -56,19 +54,7 @@ void PuzzleHudWindow::SetProgress(float progress) {
   if (FinishProgress) FinishProgress->SetValue(progress);
 }
 
-void PuzzleHudWindow::Show(bool show, float duration) {
-  const float alpha = show ? 1.0f : 0.0f;
-  if (duration <= kAtOnceDuration) {
-    if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetAlpha(alpha);
-    return;
-  }
-  auto* tween = GetComponent<engine::TweenAlpha>();
-  if (!tween) return;
-  tween->from = 1.0f - alpha;
-  tween->to = alpha;
-  tween->duration = duration;
-  ReplayTween(*tween, true);
-}
+void PuzzleHudWindow::Show(bool show, float duration) { FadeHud(*gameObject(), show, duration); }
 
 engine::Ref<engine::GameObject> PuzzleHudWindow::NewBubble() {
   return engine::Ref<engine::GameObject>(UIUtility::CreateGameObject(BubbleDialog::kTemplateName, BubbleDialog::kUIGroup));

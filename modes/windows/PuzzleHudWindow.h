@@ -21,7 +21,6 @@ class Scene;
 
 class PuzzleHudWindow : public WindowBase, public ISceneUI {
  public:
-  static constexpr float kAtOnceDuration = 0.001f;
 
   engine::Ref<engine::TweenPosition> BGTweenPos;
   engine::Ref<engine::TweenRelativePosition> TVIconTweenPos;

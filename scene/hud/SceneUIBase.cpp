@@ -10,9 +10,9 @@
 #include "platform/object/World.h"
 #include "platform/tween/TweenPosition.h"
 #include "platform/tween/TweenRelativePosition.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "scene/bubble/BubbleDialog.h"
+#include "scene/hud/HudFade.h"
 #include "scene/root/Scene.h"
 #include "ui/effects/TweenReplay.h"
 #include "ui/screen/UIUtility.h"
@@ -98,19 +98,7 @@ engine::Task SceneUIBase::Rise() {
   }
 }
 
-void SceneUIBase::Show(bool show, float duration) {
-  const float alpha = show ? 1.0f : 0.0f;
-  if (duration <= kAtOnceDuration) {
-    if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetAlpha(alpha);
-    return;
-  }
-  auto* tween = GetComponent<engine::TweenAlpha>();
-  if (!tween) return;
-  tween->from = 1.0f - alpha;
-  tween->to = alpha;
-  tween->duration = duration;
-  ReplayTween(*tween, true);
-}
+void SceneUIBase::Show(bool show, float duration) { FadeHud(*gameObject(), show, duration); }
 
 void SceneUIBase::OnScrollRectDrag() {
   IconBubbleEndNow();

@@ -24,7 +24,6 @@ class SceneUIBase : public WindowBase, public ISceneUI {
   using ActorIconState = vh::ActorIconState;
   static constexpr const char* kNoParamError = "Can not find SceneUIParam Script,Please Check!!!";
   static constexpr float kRestartFadeOutTime = 0.05f;
-  static constexpr float kAtOnceDuration = 0.001f;
 
   // Position 0: the Scene.
   bool OnCreated(const WindowParams& param) override;

@@ -125,16 +125,26 @@ void SceneLogicBase::CheckMission(Actor* actor) {
         IScenePlayer* player = ScenePlayer();
         follow->OnMoonLevelUp(info, player ? player->GetPlayerMoonCount(MoonSceneType::MST_ALL) : 0);
       }
-      if (count == info->GetMission(data)) {
-        OnPreMissionCompleted(count, actor);
-        type = ActorClickType::MissionCompleted;
-      } else if (count == info->GetTotalStar(*data)) {
-        OnPreAllCompleted(count, actor);
-        type = ActorClickType::All;
-      }
+      type = CompleteByCount(count, actor);
     }
   }
   ShowFoundKeyEffect(actor, type, {});
+}
+
+SceneLogicBase::ActorClickType SceneLogicBase::CompleteByCount(int count, Actor* actor) {
+  Scene* scene = SceneRoot();
+  vh::SceneData* data = scene ? scene->SceneData() : nullptr;
+  const vh::SceneInfo* info = scene ? scene->SceneInfo() : nullptr;
+  if (!data || !info) return ActorClickType::None;
+  if (count == info->GetMission(data)) {
+    OnPreMissionCompleted(count, actor);
+    return ActorClickType::MissionCompleted;
+  }
+  if (count == info->GetTotalStar(*data)) {
+    OnPreAllCompleted(count, actor);
+    return ActorClickType::All;
+  }
+  return ActorClickType::None;
 }
 
 void SceneLogicBase::ShowFoundKeyEffect(Actor* actor, ActorClickType type, Action finishFunc) {

@@ -73,6 +73,9 @@ class SceneLogicBase : public SceneCondition {
   virtual void OnPostEndInterlude(const std::any& data);
   virtual void OnPostBeginInterlude(const std::any& data);
   virtual Actor* GetNoFoundActor();
+  // The pre-step of a first-time find by the count of finds: the mission's step when it equals
+  // the mission, else the all-found step when it equals the total; what the find completed.
+  ActorClickType CompleteByCount(int count, Actor* actor);
 
   int mFoundLast = 0;
   std::vector<std::int64_t> mClickRecordList;
