@@ -22,6 +22,7 @@
 #include "modes/text/TextRegistration.h"
 #include "modes/puzzles/PuzzlesRegistration.h"
 #include "modes/endless/EndlessRegistration.h"
+#include "modes/difference/DifferenceRegistration.h"
 #include "modes/timed/TimedRegistration.h"
 #include "modes/treaters/TreatersRegistration.h"
 #include "modes/windows/ModeWindowsRegistration.h"
@@ -163,6 +164,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterTextComponents(registry);
   RegisterPuzzlesComponents(registry);
   RegisterEndlessComponents(registry);
+  RegisterDifferenceComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterMyselfComponents(registry);
   RegisterPlayerWindowsComponents(registry);

@@ -1,6 +1,7 @@
 #include "modes/puzzles/SceneRewardLogic.h"
 
 #include "core/events/GameFollow.h"
+#include "platform/log/Debug.h"
 #include "scene/actor/Actor.h"
 #include "scene/data/SceneData.h"
 #include "scene/data/SceneInfo.h"
@@ -31,6 +32,13 @@ void SceneRewardLogic::CheckMission(Actor* actor) {
     return;
   }
   ShowFoundKeyEffect(actor, ActorClickType::None, {});
+}
+
+void SceneRewardLogic::OnPostAllCompleted() {
+  Scene* scene = SceneRoot();
+  if (const vh::SceneInfo* info = scene ? scene->SceneInfo() : nullptr)
+    engine::Debug::Log(kResultLog + std::to_string(info->SceneId) + " found " + std::to_string(mFoundLast));
+  SceneLogic::OnPostAllCompleted();
 }
 
 }  // namespace vh

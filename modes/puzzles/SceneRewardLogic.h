@@ -8,11 +8,14 @@ namespace vh {
 class SceneRewardLogic : public SceneLogic {
  public:
   static constexpr const char* kTypeName = "SceneRewardLogic";
+  static constexpr const char* kResultLog = "Reward scene result: ";
 
   SceneRewardLogic() { ShowHintFindoutButton = true; }
 
  protected:
   void CheckMission(Actor* actor) override;
+  // Logs the result line (for the headless plays), then the classic all-found step.
+  void OnPostAllCompleted() override;
 };
 
 }  // namespace vh
