@@ -15,11 +15,23 @@
 #include "platform/device/Device.h"
 #include "platform/loop/Time.h"
 #include "platform/ui/InputDriver.h"
+#include "platform/ui/PointerEventData.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
+#include "ui/input/DynamicEventGameObject.h"
 
 namespace vhtest {
+
+// A tap on a control's input binding: down, up and click.
+inline void Click(engine::GameObject* object) {
+  ASSERT_NE(object, nullptr);
+  engine::PointerEventData tap;
+  auto* binding = vh::DynamicEventGameObject::Get(object);
+  binding->OnPointerDown(tap);
+  binding->OnPointerUp(tap);
+  binding->OnPointerClick(tap);
+}
 
 class ShippedGameTest : public ::testing::Test {
  protected:

@@ -29,36 +29,20 @@
 #include "player/wardrobe/ProfileAvatarItem.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/ShippedGameTest.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/ToolRun.h"
-#include "tests/support/gameserver/TestGameServer.h"
+#include "tests/support/gameserver/OnlineShippedGameTest.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowStack.h"
 
 namespace {
 
+using vhtest::Click;
+
 namespace fs = std::filesystem;
 
 constexpr const char* kAccount = "walker";
-
-class Bridge final : public vh::IAuthBridge {
- public:
-  std::string GetId() override { return kAccount; }
-  std::string GetKey() override { return kAccount; }
-  bool IsLoginSuccessed() override { return true; }
-  void TraceEvent(const std::string&, const std::string&) override {}
-};
-
-void Click(engine::GameObject* object) {
-  ASSERT_NE(object, nullptr);
-  engine::PointerEventData tap;
-  auto* binding = vh::DynamicEventGameObject::Get(object);
-  binding->OnPointerDown(tap);
-  binding->OnPointerUp(tap);
-  binding->OnPointerClick(tap);
-}
 
 engine::GameObject* Open(const std::string& name, const std::string& group) {
   vh::WindowStack* stack = vh::WindowManager::GetSingleton()->ActiveWindowStack();
@@ -77,24 +61,9 @@ std::string OpenSave(const fs::path& data) {
   return opened.output;
 }
 
-class PlayerWindowsPlayTest : public vhtest::ShippedGameTest {
+class PlayerWindowsPlayTest : public vhtest::OnlineShippedGameTest {
  protected:
-  PlayerWindowsPlayTest() : ShippedGameTest("vh_player_windows_play") {}
-  void TearDown() override {
-    engine::IWebTransport::Install(nullptr);
-    ShippedGameTest::TearDown();
-  }
-  template <class Condition>
-  bool RunUntil(Condition condition, double seconds = 10.0) {
-    for (double i = 0; i < seconds * 60.0 && !condition(); ++i) {
-      game.Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return condition();
-  }
-
-  vhtest::TestGameServer server;
-  Bridge bridge;
+  PlayerWindowsPlayTest() : OnlineShippedGameTest("vh_player_windows_play", kAccount) {}
 };
 
 TEST_F(PlayerWindowsPlayTest, SignSpinAndMailBookIntoTheSaveThatVhtoolOpens) {
@@ -118,15 +87,7 @@ TEST_F(PlayerWindowsPlayTest, SignSpinAndMailBookIntoTheSaveThatVhtoolOpens) {
   EXPECT_NE(record->luckySpinTime, 0);
 
   // The mailbox talks to the test server as a logged-in player.
-  engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  engine::IWebTransport::Install(std::make_shared<engine::CurlTransport>());
-  vh::GameServer* client = vh::GameServer::GetSingleton();
-  ASSERT_NE(client, nullptr);
-  client->Offline = false;
-  server.Configure(*client);
-  client->SetAuthProvider([this] { return static_cast<vh::IAuthBridge*>(&bridge); });
-  auto login = client->Login();
-  ASSERT_TRUE(RunUntil([&] { return login->IsDone(); }));
+  ASSERT_TRUE(ConnectGameServer());
   server.AddMail(kAccount, {{"id", 1}, {"sender", 0}, {"receiver", 1}, {"title", "7212"}, {"content", "7213"},
                             {"createDate", 1000}, {"receiveDate", 0},
                             {"attachment", {{{"itemId", 10000001}, {"count", 120}}, {{"itemId", 10000006}, {"count", 7}},

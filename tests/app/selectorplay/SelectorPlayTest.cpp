@@ -33,16 +33,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using vhtest::Click;
 
-void Click(engine::GameObject* object) {
-  ASSERT_NE(object, nullptr);
-  engine::PointerEventData tap;
-  auto* binding = vh::DynamicEventGameObject::Get(object);
-  binding->OnPointerDown(tap);
-  binding->OnPointerUp(tap);
-  binding->OnPointerClick(tap);
-}
+namespace fs = std::filesystem;
 
 engine::GameObject* ActiveWindow(const std::string& name) {
   vh::WindowStack* stack = vh::WindowManager::GetSingleton()->ActiveWindowStack();

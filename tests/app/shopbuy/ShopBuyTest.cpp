@@ -28,36 +28,20 @@
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/ShippedGameTest.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/ToolRun.h"
-#include "tests/support/gameserver/TestGameServer.h"
+#include "tests/support/gameserver/OnlineShippedGameTest.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowStack.h"
 
 namespace {
 
+using vhtest::Click;
+
 namespace fs = std::filesystem;
 
 constexpr const char* kAccount = "buyer";
-
-class Bridge final : public vh::IAuthBridge {
- public:
-  std::string GetId() override { return kAccount; }
-  std::string GetKey() override { return kAccount; }
-  bool IsLoginSuccessed() override { return true; }
-  void TraceEvent(const std::string&, const std::string&) override {}
-};
-
-void Click(engine::GameObject* object) {
-  ASSERT_NE(object, nullptr);
-  engine::PointerEventData tap;
-  auto* binding = vh::DynamicEventGameObject::Get(object);
-  binding->OnPointerDown(tap);
-  binding->OnPointerUp(tap);
-  binding->OnPointerClick(tap);
-}
 
 engine::GameObject* ActiveWindow(const std::string& name) {
   vh::WindowStack* stack = vh::WindowManager::GetSingleton()->ActiveWindowStack();
@@ -80,42 +64,14 @@ std::string SavedGold(const fs::path& data) {
   return opened.output.substr(at + 8, opened.output.find_first_of(",\n", at) - at - 8);
 }
 
-class ShopBuyTest : public vhtest::ShippedGameTest {
+class ShopBuyTest : public vhtest::OnlineShippedGameTest {
  protected:
-  ShopBuyTest() : ShippedGameTest("vh_shop_buy") {}
-  void TearDown() override {
-    engine::IWebTransport::Install(nullptr);
-    ShippedGameTest::TearDown();
-  }
-  template <class Condition>
-  bool RunUntil(Condition condition, double seconds = 15.0) {
-    for (double i = 0; i < seconds * 60.0 && !condition(); ++i) {
-      game.Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return condition();
-  }
-  // The player goes online against the loopback server, as after a login with the network back.
-  void GoOnline() {
-    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    engine::IWebTransport::Install(std::make_shared<engine::CurlTransport>());
-    vh::GameServer* client = vh::GameServer::GetSingleton();
-    ASSERT_NE(client, nullptr);
-    client->Offline = false;
-    server.Configure(*client);
-    client->SetAuthProvider([this] { return static_cast<vh::IAuthBridge*>(&bridge); });
-    auto login = client->Login();
-    ASSERT_TRUE(RunUntil([&] { return login->IsDone(); }));
-    vh::Myself::GetSingleton()->Online = true;
-  }
+  ShopBuyTest() : OnlineShippedGameTest("vh_shop_buy", kAccount) {}
   std::optional<std::uint32_t> ServerGold() const {
     auto stored = server.StoredRecord(kAccount);
     if (!stored || !stored->contains("gold")) return std::nullopt;
     return (*stored)["gold"].get<std::uint32_t>();
   }
-
-  vhtest::TestGameServer server;
-  Bridge bridge;
 };
 
 TEST_F(ShopBuyTest, Coin30IsBookedOnceAndInTheSaveBeforeItsPopupCloses) {
@@ -126,7 +82,9 @@ TEST_F(ShopBuyTest, Coin30IsBookedOnceAndInTheSaveBeforeItsPopupCloses) {
   game.StepSeconds(6.0);
   vh::MainWindow* main = vh::MainWindow::Instance();
   ASSERT_NE(main, nullptr);
-  GoOnline();
+  // The player goes online against the loopback server, as after a login with the network back.
+  ASSERT_TRUE(ConnectGameServer());
+  vh::Myself::GetSingleton()->Online = true;
   ASSERT_TRUE(RunUntil([&] { return ServerGold() == before; })) << "the first upload";
   main->OnDockClick("Button1");
   game.Step();

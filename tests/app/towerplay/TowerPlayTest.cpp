@@ -30,8 +30,7 @@
 #include "selection/tower/TowerListItem.h"
 #include "selection/tower/TowerSceneWindow.h"
 #include "shell/mainwindow/MainWindow.h"
-#include "tests/support/ShippedGameTest.h"
-#include "tests/support/gameserver/TestGameServer.h"
+#include "tests/support/gameserver/OnlineShippedGameTest.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/windows/WindowBase.h"
 #include "ui/windows/WindowManager.h"
@@ -39,26 +38,11 @@
 
 namespace {
 
+using vhtest::Click;
+
 constexpr const char* kAccount = "climber";
 constexpr int kTowerId = 46;
 constexpr int kFloor1Id = 461;
-
-class Bridge final : public vh::IAuthBridge {
- public:
-  std::string GetId() override { return kAccount; }
-  std::string GetKey() override { return kAccount; }
-  bool IsLoginSuccessed() override { return true; }
-  void TraceEvent(const std::string&, const std::string&) override {}
-};
-
-void Click(engine::GameObject* object) {
-  ASSERT_NE(object, nullptr);
-  engine::PointerEventData tap;
-  auto* binding = vh::DynamicEventGameObject::Get(object);
-  binding->OnPointerDown(tap);
-  binding->OnPointerUp(tap);
-  binding->OnPointerClick(tap);
-}
 
 // The open window of that name on the active or the top stack.
 vh::WindowBase* OpenWindow(const std::string& name) {
@@ -93,22 +77,10 @@ vh::TowerListItem* CurrentCell(vh::TowerSceneWindow& window, std::uint32_t floor
   return nullptr;
 }
 
-class TowerPlayTest : public vhtest::ShippedGameTest {
+class TowerPlayTest : public vhtest::OnlineShippedGameTest {
  protected:
-  TowerPlayTest() : ShippedGameTest("vh_tower_play") {}
-  void TearDown() override {
-    engine::IWebTransport::Install(nullptr);
-    ShippedGameTest::TearDown();
-  }
+  TowerPlayTest() : OnlineShippedGameTest("vh_tower_play", kAccount) {}
   // Steps frames (giving the loopback server time to answer) until the condition holds.
-  template <class Condition>
-  bool RunUntil(Condition condition, double seconds = 20.0) {
-    for (double i = 0; i < seconds * 60.0 && !condition(); ++i) {
-      game.Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return condition();
-  }
   void StepUntilSwitched() {
     RunUntil([] { return !vh::LoadingManager::GetSingleton()->IsSwitching(); });
   }
@@ -142,9 +114,6 @@ class TowerPlayTest : public vhtest::ShippedGameTest {
     auto* tower = dynamic_cast<vh::TowerSceneWindow*>(window);
     return tower && tower->TowerPage->activeSelf() ? tower : nullptr;
   }
-
-  vhtest::TestGameServer server;
-  Bridge bridge;
 };
 
 TEST_F(TowerPlayTest, FloorOneIsClimbedFromTheActivityTileAndItsPackageGhostAndAchievementAreSaved) {
@@ -157,15 +126,7 @@ TEST_F(TowerPlayTest, FloorOneIsClimbedFromTheActivityTileAndItsPackageGhostAndA
   const std::int32_t foundBefore = ghosts->GetFoundGhostNum();
 
   // The game server answers the tower period: an event that began an hour ago.
-  engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  engine::IWebTransport::Install(std::make_shared<engine::CurlTransport>());
-  vh::GameServer* client = vh::GameServer::GetSingleton();
-  ASSERT_NE(client, nullptr);
-  client->Offline = false;
-  server.Configure(*client);
-  client->SetAuthProvider([this] { return static_cast<vh::IAuthBridge*>(&bridge); });
-  auto login = client->Login();
-  ASSERT_TRUE(RunUntil([&] { return login->IsDone(); }));
+  ASSERT_TRUE(ConnectGameServer());
 
   ASSERT_TRUE(vh::LoadingManager::GetSingleton()->SwitchToMainWindow({}, false, 1, 0));
   game.StepSeconds(6.0);
