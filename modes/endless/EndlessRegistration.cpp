@@ -6,6 +6,7 @@
 #include "modes/endless/SceneEndlessTimeLogic.h"
 #include "modes/endless/SceneTimeSpecialEndlessLogic.h"
 #include "modes/endless/SpecialEndlessTagCountWindow.h"
+#include "modes/timed/TimeLogicFields.h"
 #include "ui/windows/RegisterWindow.h"
 
 namespace vh {
@@ -25,15 +26,10 @@ std::vector<engine::FieldOf<W>> TagCountFields() {
 void RegisterEndlessComponents(engine::Registry& registry) {
   using engine::Field;
   using L = SceneEndlessTimeLogic;
-  registry.Register<L>(L::kTypeName, {Field("isConsiderOrder", &L::isConsiderOrder), Field("ShowTime", &L::ShowTime),
-                                      Field("StartTime", &L::StartTime), Field("UrgentTime", &L::UrgentTime),
-                                      Field("MissionCompleteDelayTime", &L::MissionCompleteDelayTime)});
+  registry.Register<L>(L::kTypeName, TimeLogicFields<L>());
   using S = SceneTimeSpecialEndlessLogic;
-  registry.Register<S>(S::kTypeName, {Field("isConsiderOrder", &S::isConsiderOrder), Field("ShowTime", &S::ShowTime),
-                                      Field("StartTime", &S::StartTime), Field("UrgentTime", &S::UrgentTime),
-                                      Field("MissionCompleteDelayTime", &S::MissionCompleteDelayTime),
-                                      Field("EndlessCorrectClickTime", &S::EndlessCorrectClickTime),
-                                      Field("EndlessWrongClickTime", &S::EndlessWrongClickTime)});
+  registry.Register<S>(S::kTypeName, TimeLogicFields<S>({Field("EndlessCorrectClickTime", &S::EndlessCorrectClickTime),
+                                                          Field("EndlessWrongClickTime", &S::EndlessWrongClickTime)}));
   using T = EndlessTimerWindow;
   RegisterWindow<T>(registry, T::kWindowName,
                     {Field("RootNode", &T::RootNode), Field("AddTimeButton", &T::AddTimeButton),

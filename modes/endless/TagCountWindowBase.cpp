@@ -6,15 +6,13 @@
 #include "platform/loop/WaitObject.h"
 #include "platform/object/World.h"
 #include "platform/tween/TweenAlpha.h"
-#include "platform/ui/CanvasGroup.h"
+#include "scene/hud/HudFade.h"
 #include "scene/root/Scene.h"
 #include "ui/effects/TweenReplay.h"
 #include "ui/input/DynamicEventGameObject.h"
 
 namespace vh {
 namespace {
-
-constexpr float kAtOnceDuration = 0.001f;
 
 void PlayWithDelay(engine::UITweener* tween, float delay) {
   if (!tween) return;
@@ -78,19 +76,7 @@ engine::Task TagCountWindowBase::Popup(engine::Ref<engine::GameObject> shown) {
   if (shown) engine::Destroy(shown.get());
 }
 
-void TagCountWindowBase::Show(bool show, float duration) {
-  const float alpha = show ? 1.0f : 0.0f;
-  if (duration <= kAtOnceDuration) {
-    if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetAlpha(alpha);
-    return;
-  }
-  auto* tween = GetComponent<engine::TweenAlpha>();
-  if (!tween) return;
-  tween->from = 1.0f - alpha;
-  tween->to = alpha;
-  tween->duration = duration;
-  ReplayTween(*tween, true);
-}
+void TagCountWindowBase::Show(bool show, float duration) { FadeHud(*gameObject(), show, duration); }
 
 void TagCountWindowBase::Destroy() { engine::Destroy(gameObject()); }
 

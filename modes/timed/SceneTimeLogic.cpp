@@ -12,6 +12,7 @@
 #include "core/net/HttpManager.h"
 #include "core/time/DateTimeUtil.h"
 #include "modes/windows/FrequentClickGuard.h"
+#include "modes/windows/HintMoons.h"
 #include "modes/windows/ModeWindowOpener.h"
 #include "modes/windows/TimeLogicAdWhenEndWindow.h"
 #include "platform/log/Debug.h"
@@ -331,9 +332,7 @@ engine::Task SceneTimeLogic::WaitAdWhenEnd() {
 }
 
 int SceneTimeLogic::GetMoonLevel() {
-  const int uses = mTimeoutWindow ? mTimeoutWindow->UsedHint() + mTimeoutWindow->UsedUrgent() : 0;
-  if (uses < 2) return 3;
-  return uses == 2 ? 2 : 1;
+  return MoonsFromHints(mTimeoutWindow ? mTimeoutWindow->UsedHint() + mTimeoutWindow->UsedUrgent() : 0);
 }
 
 }  // namespace vh

@@ -5,31 +5,21 @@
 #include "modes/timed/SceneTimeGreatWallLogic.h"
 #include "modes/timed/SceneTimeLogic.h"
 #include "modes/timed/SceneTimePuzzleLogic.h"
+#include "modes/timed/TimeLogicFields.h"
 
 namespace vh {
 
-namespace {
-using engine::Field;
-
-template <class L>
-std::vector<engine::FieldOf<L>> TimeFields(std::vector<engine::FieldOf<L>> own = {}) {
-  std::vector<engine::FieldOf<L>> fields{Field("isConsiderOrder", &L::isConsiderOrder), Field("ShowTime", &L::ShowTime),
-                                         Field("StartTime", &L::StartTime), Field("UrgentTime", &L::UrgentTime),
-                                         Field("MissionCompleteDelayTime", &L::MissionCompleteDelayTime)};
-  fields.insert(fields.end(), own.begin(), own.end());
-  return fields;
-}
-}  // namespace
-
 void RegisterTimedLogicComponents(engine::Registry& registry) {
-  registry.Register<SceneTimeLogic>(SceneTimeLogic::kTypeName, TimeFields<SceneTimeLogic>());
-  registry.Register<SceneDecreaseLogic>(SceneDecreaseLogic::kTypeName, TimeFields<SceneDecreaseLogic>());
-  registry.Register<SceneTimeGreatWallLogic>(SceneTimeGreatWallLogic::kTypeName, TimeFields<SceneTimeGreatWallLogic>());
-  registry.Register<SceneTimePuzzleLogic>(SceneTimePuzzleLogic::kTypeName, TimeFields<SceneTimePuzzleLogic>());
+  using engine::Field;
+  registry.Register<SceneTimeLogic>(SceneTimeLogic::kTypeName, TimeLogicFields<SceneTimeLogic>());
+  registry.Register<SceneDecreaseLogic>(SceneDecreaseLogic::kTypeName, TimeLogicFields<SceneDecreaseLogic>());
+  registry.Register<SceneTimeGreatWallLogic>(SceneTimeGreatWallLogic::kTypeName, TimeLogicFields<SceneTimeGreatWallLogic>());
+  registry.Register<SceneTimePuzzleLogic>(SceneTimePuzzleLogic::kTypeName, TimeLogicFields<SceneTimePuzzleLogic>());
   registry.Register<SceneTimeEmojiLogic>(
       SceneTimeEmojiLogic::kTypeName,
-      TimeFields<SceneTimeEmojiLogic>({Field("GroupNum", &SceneTimeEmojiLogic::GroupNum), Field("MarkScale", &SceneTimeEmojiLogic::MarkScale),
-                                       Field("FingerScale", &SceneTimeEmojiLogic::FingerScale)}));
+      TimeLogicFields<SceneTimeEmojiLogic>({Field("GroupNum", &SceneTimeEmojiLogic::GroupNum),
+                                            Field("MarkScale", &SceneTimeEmojiLogic::MarkScale),
+                                            Field("FingerScale", &SceneTimeEmojiLogic::FingerScale)}));
 }
 
 }  // namespace vh
