@@ -2,17 +2,14 @@
 
 #include <string>
 
-#include "core/advert/AdvertisementManager.h"
 #include "core/config/GameSetting.h"
 #include "core/events/GameFollow.h"
 #include "core/events/GlobalEventName.h"
-#include "core/net/HttpManager.h"
 #include "modes/endless/EndlessTagCountWindow.h"
 #include "modes/runs/RunAward.h"
 #include "modes/runs/RunEnd.h"
 #include "modes/timed/FoundEffectSteps.h"
 #include "modes/windows/ModeWindowOpener.h"
-#include "modes/windows/TimeLogicAdWhenEndWindow.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/TaskRunner.h"
 #include "platform/loop/WaitObject.h"
@@ -36,10 +33,6 @@ constexpr engine::Color kWrongTapColor{1.0f, 0.0f, 0.0f, 1.0f};
 
 const GameSetting* Settings() { return GameSetting::GetSingleton(); }
 
-void DestroyWindow(engine::Component* window) {
-  if (window) engine::Destroy(window->gameObject());
-}
-
 Actor* ActorOf(const std::any& data) {
   Actor* const* actor = std::any_cast<Actor*>(&data);
   return actor ? *actor : nullptr;
@@ -47,13 +40,7 @@ Actor* ActorOf(const std::any& data) {
 
 }  // namespace
 
-void SceneEndlessTimeLogic::OnInitial() {
-  SceneLogicBase::OnInitial();
-  Scene* scene = SceneRoot();
-  if (!scene) return;
-  vh::EventHandler& hub = scene->EventHandler();
-  hub.RegisterJsonEvent(GlobalEventName::EventName_SceneInitial, Handler::Bind(this, &SceneEndlessTimeLogic::OnSceneInitial));
-  hub.RegisterJsonEvent(GlobalEventName::EventName_TVButtonClick, Handler::Bind(this, &SceneEndlessTimeLogic::OnTVButtonClick));
+void SceneEndlessTimeLogic::FollowTaps(vh::EventHandler& hub) {
   hub.RegisterJsonEvent(GlobalEventName::ActorEventName_ActorPreClick, Handler::Bind(this, &SceneEndlessTimeLogic::OnSceneClick));
 }
 
@@ -89,15 +76,8 @@ void SceneEndlessTimeLogic::ModeSceneInitial(std::shared_ptr<IModeData> data) {
 }
 
 void SceneEndlessTimeLogic::OnRelease() {
-  SceneLogicBase::OnRelease();
-  DestroyWindow(mTimerWindow.get());
+  ClockLogicBase::OnRelease();
   if (mComboWindow) engine::Destroy(mComboWindow.get());
-  DestroyWindow(mGamePlayWindow.get());
-}
-
-void SceneEndlessTimeLogic::OnHintFindoutInitial(const std::any& button) {
-  engine::GameObject* const* object = std::any_cast<engine::GameObject*>(&button);
-  if (object && *object) (*object)->SetActive(false);
 }
 
 EndlessTagCountWindow* SceneEndlessTimeLogic::Hud() const {
@@ -113,27 +93,16 @@ int SceneEndlessTimeLogic::Mission() const {
 void SceneEndlessTimeLogic::RefreshCurrentTag() { mPlay.RefreshCurrentTag(Mission(), Hud()); }
 
 void SceneEndlessTimeLogic::OnPostBeginInterlude(const std::any& data) {
-  SceneLogicBase::OnPostBeginInterlude(data);
+  // The clock's first wait lasts into a later frame: the targets are drawn before it shows.
+  ClockLogicBase::OnPostBeginInterlude(data);
   RefreshCurrentTag();
   mPlay.RefreshActorIsKey();
-  engine::StartCoroutine(this, ShowTimeWindow(ShowTime, StartTime));
   const vh::SceneData* record = mEndlessData ? mEndlessData->MainSceneData() : nullptr;
   if (EndlessTagCountWindow* hud = Hud()) hud->SetTopFoundActorcount(record ? record->success : 0);
 }
 
-engine::Task SceneEndlessTimeLogic::ShowTimeWindow(float showTime, float startTime) {
-  co_await engine::WaitForSeconds{showTime};
-  if (mTimerWindow) mTimerWindow->Show();
-  co_await engine::WaitForSeconds{startTime - showTime};
-  Resume();
-}
-
-void SceneEndlessTimeLogic::Pause() {
-  if (mTimerWindow) mTimerWindow->Pause(true);
-}
-
 void SceneEndlessTimeLogic::Resume() {
-  if (mTimerWindow && !mEnded) mTimerWindow->Pause(false);
+  if (!mEnded) ClockLogicBase::Resume();
 }
 
 void SceneEndlessTimeLogic::OnSceneClick(const std::any& data) {
@@ -208,22 +177,11 @@ void SceneEndlessTimeLogic::OnHint(int button) {
   } else if (mEndlessData->PropHalfCount <= 0) {
     return;
   }
-  if (!CanGiveAward()) {
-    MsgBox::Show(kNoAdvertTextId);
-    return;
-  }
+  if (!CanPayHint()) return;
   engine::Ref<SceneEndlessTimeLogic> self(this);
-  Scene* scene = SceneRoot();
-  TimeLogicAdWhenEndWindow::Show(
-      scene ? scene->SceneData() : nullptr, vh::Action([self] {
-        if (self) self->Pause();
-      }),
-      vh::Action([self] {
-        if (self) self->Resume();
-      }),
-      TimeLogicAdWhenEndWindow::Finished([self, button](bool, bool hint) {
-        if (self) self->OnPropPaid(button, hint);
-      }));
+  PayClockHint([self, button](bool, bool hint) {
+    if (self) self->OnPropPaid(button, hint);
+  });
 }
 
 void SceneEndlessTimeLogic::OnPropPaid(int button, bool hint) {
@@ -292,32 +250,7 @@ void SceneEndlessTimeLogic::RemoveRandomNonKeyActors() {
 }
 
 void SceneEndlessTimeLogic::OnTimerUrgentAd() {
-  if (mEnded) return;
-  Pause();
-  using State = AdvertisementManager::ShowAdCallbackState;
-  engine::Ref<SceneEndlessTimeLogic> self(this);
-  const bool started = AdvertisementManager::ShowADByAdTicked(
-      AdvertisementManager::kRewardedAd, [self](State state, const std::string&, const std::string&) {
-        SceneEndlessTimeLogic* logic = self.get();
-        if (!logic) return;
-        if (state == State::Close) {
-          logic->Resume();
-        } else if (state == State::Given) {
-          Scene* scene = logic->SceneRoot();
-          if (GameFollow* follow = GameFollow::GetSingleton())
-            follow->OnWatchAd(FollowWatchAdType::Timeout, scene ? scene->SceneInfo() : nullptr);
-          logic->OnCleanUrgent();
-        }
-      });
-  if (started) return;
-  // Reachable without an advert: the seconds come free.
-  if (HttpManager::InternetReachable()) {
-    OnCleanUrgent();
-    return;
-  }
-  MsgBox::Show(kNoAdvertTextId, vh::Action([self] {
-                 if (self) self->Resume();
-               }));
+  if (!mEnded) OfferUrgentAdvert();
 }
 
 void SceneEndlessTimeLogic::OnCleanUrgent() {

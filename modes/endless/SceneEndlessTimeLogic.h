@@ -10,23 +10,21 @@
 #include "modes/endless/EndlessData.h"
 #include "modes/endless/EndlessTagPlay.h"
 #include "modes/endless/EndlessTimerWindow.h"
-#include "modes/windows/GamePlayWindow.h"
+#include "modes/windows/ClockLogicBase.h"
 #include "platform/loop/Task.h"
 #include "platform/object/Ref.h"
 #include "scene/effects/HintKeyEffect.h"
 #include "scene/interlude/InterludeKinds.h"
 #include "scene/loading/IModeLogic.h"
-#include "scene/logic/SceneLogicBase.h"
 #include "scene/tips/ISceneEndlessTimeLogic.h"
 
 namespace vh {
 
 class EndlessTagCountWindow;
 
-class SceneEndlessTimeLogic : public SceneLogicBase, public IModeLogic, public ISceneEndlessTimeLogic {
+class SceneEndlessTimeLogic : public ClockLogicBase, public IModeLogic, public ISceneEndlessTimeLogic {
  public:
   static constexpr const char* kTypeName = "SceneEndlessTimeLogic";
-  static constexpr const char* kSetupMenuWindowMini = "SetupMenuWindowMini";
   static constexpr const char* kComboWindow = "SceneComboWindow";
   static constexpr const char* kGlovesTemplate = "ThanosGloves";
   static constexpr const char* kWrongDataLog = "Endless logic given data of another run";
@@ -37,23 +35,18 @@ class SceneEndlessTimeLogic : public SceneLogicBase, public IModeLogic, public I
   // A slot's non-key actor goes with the half prop when its draw lies above this.
   static constexpr float kHalfThreshold = 0.7f;
 
-  float ShowTime = 3.0f;
-  float StartTime = 4.0f;
   int UrgentTime = 60;
-  float MissionCompleteDelayTime = 0.5f;
 
   void ModeSceneInitial(std::shared_ptr<IModeData> data) override;
   int AddTimeSeconds() const override { return mAddTimeSeconds; }
   void AddTimeSeconds(int seconds) override { mAddTimeSeconds = seconds; }
   InterludeTipType TipType() const { return InterludeTipType::Hint; }
 
-  void Pause();
   // Nothing once the run has ended.
-  void Resume();
+  void Resume() override;
 
   const std::shared_ptr<EndlessData>& Data() const { return mEndlessData; }
   EndlessTimerWindow* GetTimerWindow() const { return mTimerWindow.get(); }
-  GamePlayWindow* GetGamePlayWindow() const { return mGamePlayWindow.get(); }
   engine::GameObject* SetupWindow() const { return mSetupWindow.get(); }
   engine::GameObject* ComboWindow() const { return mComboWindow.get(); }
   HintKeyEffect* HintMarker() const { return mHintKeyEffect.get(); }
@@ -61,20 +54,19 @@ class SceneEndlessTimeLogic : public SceneLogicBase, public IModeLogic, public I
   bool Ended() const { return mEnded; }
 
  protected:
-  void OnInitial() override;
   void OnRelease() override;
-  void OnHintFindoutInitial(const std::any& button) override;
   void CheckMission(Actor* actor) override;
   void OnPostBeginInterlude(const std::any& data) override;
   Actor* GetNoFoundActor() override;
+  ClockWindowBase* Clock() const override { return mTimerWindow.get(); }
+  void OnTVButtonClick(const std::any& data) override;
+  // Every tap before it is handled, for the wrong-tap cost and the click lock.
+  void FollowTaps(vh::EventHandler& hub) override;
+  void OnSceneClick(const std::any& data) override;
+  void OnCleanUrgent() override;
 
-  virtual void OnSceneInitial(const std::any&) {}
-  virtual engine::Task ShowTimeWindow(float showTime, float startTime);
-  virtual void OnTVButtonClick(const std::any& data);
-  virtual void OnSceneClick(const std::any& data);
   virtual void OnHint(int button);
   virtual void OnTimerUrgentAd();
-  virtual void OnCleanUrgent();
   virtual void OnTimerFinished();
 
  private:
@@ -92,7 +84,6 @@ class SceneEndlessTimeLogic : public SceneLogicBase, public IModeLogic, public I
 
   engine::Ref<EndlessTimerWindow> mTimerWindow;
   engine::Ref<engine::GameObject> mComboWindow;
-  engine::Ref<GamePlayWindow> mGamePlayWindow;
   engine::Ref<HintKeyEffect> mHintKeyEffect;
   // The endless actors share one Name, so the marker is matched by the actor it marks.
   engine::Ref<Actor> mHintActor;

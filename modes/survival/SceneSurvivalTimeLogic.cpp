@@ -3,10 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/advert/AdvertisementManager.h"
 #include "core/config/GameSetting.h"
 #include "core/events/GameFollow.h"
-#include "core/net/HttpManager.h"
 #include "core/switch/LoadingManager.h"
 #include "modes/runs/RunAward.h"
 #include "modes/runs/RunEnd.h"
@@ -19,7 +17,6 @@
 #include "platform/loop/WaitObject.h"
 #include "scene/data/SceneData.h"
 #include "scene/data/SceneInfo.h"
-#include "ui/windows/MsgBox.h"
 
 namespace vh {
 
@@ -30,23 +27,7 @@ void SceneSurvivalTimeLogic::SceneInitial(std::shared_ptr<SurvivalData> data) {
   if (!mSurvivalData || !info) return;
   // Every round starts with nothing found, also when the list replays a sub-scene.
   if (vh::SceneData* record = scene->SceneData()) record->ClearKeyData();
-  engine::Ref<SceneSurvivalTimeLogic> self(this);
-  const WindowParams params{mSurvivalData->RemainTime,
-                            vh::Action([self] {
-                              if (self) self->OnTimerFinished();
-                            }),
-                            vh::Action([self] {
-                              if (self) self->OnTimerUrgentAd();
-                            }),
-                            vh::Action([self] {
-                              if (self) self->OnHint();
-                            }),
-                            TipType(),
-                            UrgentTime,
-                            mSurvivalData->RemainExtendTimes >= 0};
-  engine::GameObject* window = OpenModeWindow(TimeoutWindow::kWindowName, params);
-  mTimeoutWindow = window ? window->GetComponent<TimeoutWindow>() : nullptr;
-  if (mTimeoutWindow) mTimeoutWindow->ShowHintButton(info->Hint != 0);
+  OpenTimeoutWindow(TimeoutWindow::kWindowName, mSurvivalData->RemainTime, mSurvivalData->RemainExtendTimes >= 0);
 }
 
 engine::Task SceneSurvivalTimeLogic::ShowTimeWindow(float showTime, float startTime) {
@@ -70,30 +51,11 @@ void SceneSurvivalTimeLogic::OnTimerUrgentAd() {
   }
   // Spent here, whether the advert then pays or not.
   --mSurvivalData->RemainExtendTimes;
-  Pause();
-  using State = AdvertisementManager::ShowAdCallbackState;
-  engine::Ref<SceneSurvivalTimeLogic> self(this);
-  const bool started = AdvertisementManager::ShowADByAdTicked(
-      AdvertisementManager::kRewardedAd, [self](State state, const std::string&, const std::string&) {
-        SceneSurvivalTimeLogic* logic = self.get();
-        if (!logic) return;
-        if (state == State::Close) {
-          logic->Resume();
-        } else if (state == State::Given) {
-          if (GameFollow* follow = GameFollow::GetSingleton())
-            follow->OnWatchAd(FollowWatchAdType::Timeout,
-                              logic->mSurvivalData ? logic->mSurvivalData->MainSceneInfo().get() : nullptr);
-          logic->OnCleanUrgent();
-        }
-      });
-  if (started) return;
-  if (HttpManager::InternetReachable()) {
-    OnCleanUrgent();
-    return;
-  }
-  MsgBox::Show(kNoAdvertTextId, vh::Action([self] {
-                 if (self) self->Resume();
-               }));
+  OfferUrgentAdvert();
+}
+
+const SceneInfo* SceneSurvivalTimeLogic::AdvertRow() const {
+  return mSurvivalData ? mSurvivalData->MainSceneInfo().get() : nullptr;
 }
 
 void SceneSurvivalTimeLogic::CountPlayedSeconds() {

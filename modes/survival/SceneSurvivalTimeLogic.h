@@ -26,6 +26,8 @@ class SceneSurvivalTimeLogic : public SceneTimeLogic {
   engine::Task ShowTimeWindow(float showTime, float startTime) override;
   engine::Task WaitAdWhenEnd() override;
   void OnTimerUrgentAd() override;
+  // The run's main scene.
+  const SceneInfo* AdvertRow() const override;
   void OnTimerFinished() override;
   engine::Task WaitAdWhenEndForTimerFinished();
 

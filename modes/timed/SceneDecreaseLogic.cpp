@@ -11,7 +11,7 @@ namespace vh {
 void SceneDecreaseLogic::OnHint() {
   if (!CanTakeHint()) return;
   engine::Ref<SceneDecreaseLogic> self(this);
-  PayTimedHint([self](bool adWhenEnd, bool hint) {
+  PayClockHint([self](bool adWhenEnd, bool hint) {
     if (self) self->OnDecreasePaid(adWhenEnd, hint);
   });
 }

@@ -1,17 +1,12 @@
 #include "modes/timed/SceneTimeLogic.h"
 
 #include <string>
-#include <vector>
 
 #include "core/advert/AdvertisementManager.h"
 #include "core/async/WaitForMultiObjects.h"
 #include "core/async/WaitForScaleSeconds.h"
 #include "core/config/GameSetting.h"
 #include "core/events/GameFollow.h"
-#include "core/events/GlobalEventName.h"
-#include "core/net/HttpManager.h"
-#include "core/time/DateTimeUtil.h"
-#include "modes/windows/FrequentClickGuard.h"
 #include "modes/windows/HintMoons.h"
 #include "modes/windows/ModeWindowOpener.h"
 #include "modes/windows/TimeLogicAdWhenEndWindow.h"
@@ -24,40 +19,19 @@
 #include "scene/data/SceneInfo.h"
 #include "scene/hud/HintButtonDisplay.h"
 #include "scene/services/IScenePlayer.h"
-#include "ui/windows/FrequentlyClickWindow.h"
 #include "ui/windows/MsgBox.h"
 
 namespace vh {
 
 namespace {
 
-using Handler = EventCallback::OnEventResponseHandler;
-
 const SceneInfo* RowOf(const Scene* scene) { return scene ? scene->SceneInfo() : nullptr; }
-
-void DestroyWindow(engine::Component* window) {
-  if (window) engine::Destroy(window->gameObject());
-}
 
 }  // namespace
 
-void SceneTimeLogic::OnInitial() {
-  SceneLogicBase::OnInitial();
-  Scene* scene = SceneRoot();
-  if (!scene) return;
-  vh::EventHandler& hub = scene->EventHandler();
-  hub.RegisterJsonEvent(GlobalEventName::EventName_SceneInitial, Handler::Bind(this, &SceneTimeLogic::OnSceneInitial));
-  hub.RegisterJsonEvent(GlobalEventName::EventName_TVButtonClick, Handler::Bind(this, &SceneTimeLogic::OnTVButtonClick));
-  hub.RegisterJsonEvent(GlobalEventName::EventName_SceneGroundClick, Handler::Bind(this, &SceneTimeLogic::OnSceneClick));
-  hub.RegisterJsonEvent(GlobalEventName::ActorEventName_ActorClick, Handler::Bind(this, &SceneTimeLogic::OnSceneClick));
-}
-
 void SceneTimeLogic::OnRelease() {
-  SceneLogicBase::OnRelease();
-  if (mFrequentlyClickWindow) engine::Destroy(mFrequentlyClickWindow.get());
-  DestroyWindow(mTimeoutWindow.get());
-  DestroyWindow(mFailedWindow.get());
-  DestroyWindow(mGamePlayWindow.get());
+  ClockLogicBase::OnRelease();
+  if (mFailedWindow) engine::Destroy(mFailedWindow->gameObject());
 }
 
 void SceneTimeLogic::OnSceneInitial(const std::any&) {
@@ -66,8 +40,12 @@ void SceneTimeLogic::OnSceneInitial(const std::any&) {
   if (!info) return;
   // A timed scene always starts with nothing found.
   if (vh::SceneData* data = scene->SceneData()) data->ClearKeyData();
+  OpenTimeoutWindow(info->LimitedTime < 0 ? TimeoutWindow::kNewWindowName : TimeoutWindow::kWindowName, info->LimitedTime, true);
+}
+
+void SceneTimeLogic::OpenTimeoutWindow(const char* name, int seconds, bool urgentAllowed) {
   engine::Ref<SceneTimeLogic> self(this);
-  const WindowParams params{info->LimitedTime,
+  const WindowParams params{seconds,
                             vh::Action([self] {
                               if (self) self->OnTimerFinished();
                             }),
@@ -79,47 +57,11 @@ void SceneTimeLogic::OnSceneInitial(const std::any&) {
                             }),
                             TipType(),
                             UrgentTime,
-                            true};
-  const char* name = info->LimitedTime < 0 ? TimeoutWindow::kNewWindowName : TimeoutWindow::kWindowName;
+                            urgentAllowed};
   engine::GameObject* window = OpenModeWindow(name, params);
   mTimeoutWindow = window ? window->GetComponent<TimeoutWindow>() : nullptr;
-  if (mTimeoutWindow) mTimeoutWindow->ShowHintButton(info->Hint != 0);
-}
-
-void SceneTimeLogic::OnHintFindoutInitial(const std::any& button) {
-  // The timed modes take hints from the countdown window.
-  engine::GameObject* const* object = std::any_cast<engine::GameObject*>(&button);
-  if (object && *object) (*object)->SetActive(false);
-}
-
-void SceneTimeLogic::OnPostBeginInterlude(const std::any& data) {
-  SceneLogicBase::OnPostBeginInterlude(data);
-  engine::StartCoroutine(this, ShowTimeWindow(ShowTime, StartTime));
-}
-
-engine::Task SceneTimeLogic::ShowTimeWindow(float showTime, float startTime) {
-  co_await engine::WaitForSeconds{showTime};
-  if (mTimeoutWindow) mTimeoutWindow->Show();
-  co_await engine::WaitForSeconds{startTime - showTime};
-  Resume();
-}
-
-void SceneTimeLogic::Pause() {
-  if (mTimeoutWindow) mTimeoutWindow->Pause(true);
-}
-
-void SceneTimeLogic::Resume() {
-  if (mTimeoutWindow) mTimeoutWindow->Pause(false);
-}
-
-void SceneTimeLogic::OnSceneClick(const std::any&) { GuardClick(); }
-
-void SceneTimeLogic::GuardClick() {
-  engine::Ref<SceneTimeLogic> self(this);
-  if (engine::GameObject* window = GuardFrequentClick(mClickRecordList, vh::Action([self] {
-        if (self) self->mFrequentlyClickWindow = nullptr;
-      })))
-    mFrequentlyClickWindow = window;
+  const SceneInfo* info = RowOf(SceneRoot());
+  if (mTimeoutWindow && info) mTimeoutWindow->ShowHintButton(info->Hint != 0);
 }
 
 void SceneTimeLogic::OnTVButtonClick(const std::any&) {
@@ -132,25 +74,7 @@ void SceneTimeLogic::OnTVButtonClick(const std::any&) {
                  })});
 }
 
-bool SceneTimeLogic::CanTakeHint() {
-  if (mDisableButton) return false;
-  if (CanGiveAward()) return true;
-  MsgBox::Show(kNoAdvertTextId);
-  return false;
-}
-
-void SceneTimeLogic::PayTimedHint(TimeLogicAdWhenEndWindow::Finished paid) {
-  engine::Ref<SceneTimeLogic> self(this);
-  Scene* scene = SceneRoot();
-  TimeLogicAdWhenEndWindow::Show(
-      scene ? scene->SceneData() : nullptr, vh::Action([self] {
-        if (self) self->Pause();
-      }),
-      vh::Action([self] {
-        if (self) self->Resume();
-      }),
-      std::move(paid));
-}
+bool SceneTimeLogic::CanTakeHint() { return !mDisableButton && CanPayHint(); }
 
 void SceneTimeLogic::OnHint() {
   if (!CanTakeHint() || mHintKeyEffect) return;
@@ -160,7 +84,7 @@ void SceneTimeLogic::OnHint() {
     return;
   }
   engine::Ref<SceneTimeLogic> self(this);
-  PayTimedHint([self](bool adWhenEnd, bool hint) {
+  PayClockHint([self](bool adWhenEnd, bool hint) {
     if (self) self->OnHintPaid(adWhenEnd, hint);
   });
 }
@@ -208,30 +132,7 @@ void SceneTimeLogic::CheckMission(Actor* actor) {
 }
 
 void SceneTimeLogic::OnTimerUrgentAd() {
-  if (mDisableButton) return;
-  Pause();
-  using State = AdvertisementManager::ShowAdCallbackState;
-  engine::Ref<SceneTimeLogic> self(this);
-  const bool started = AdvertisementManager::ShowADByAdTicked(
-      AdvertisementManager::kRewardedAd, [self](State state, const std::string&, const std::string&) {
-        SceneTimeLogic* logic = self.get();
-        if (!logic) return;
-        if (state == State::Close) {
-          logic->Resume();
-        } else if (state == State::Given) {
-          if (GameFollow* follow = GameFollow::GetSingleton()) follow->OnWatchAd(FollowWatchAdType::Timeout, RowOf(logic->SceneRoot()));
-          logic->OnCleanUrgent();
-        }
-      });
-  if (started) return;
-  // Reachable without an advert: the seconds come free.
-  if (HttpManager::InternetReachable()) {
-    OnCleanUrgent();
-    return;
-  }
-  MsgBox::Show(kNoAdvertTextId, vh::Action([self] {
-                 if (self) self->Resume();
-               }));
+  if (!mDisableButton) OfferUrgentAdvert();
 }
 
 void SceneTimeLogic::OnCleanUrgent() {
