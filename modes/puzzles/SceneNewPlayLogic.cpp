@@ -24,6 +24,20 @@ void SceneNewPlayLogic::OnSceneInitial(const std::any& data) {
   if (Scene* scene = SceneRoot())
     for (const engine::Ref<Actor>& actor : scene->KeyActorList())
       if (actor) mKeyDataMap[actor->ActorName()] = KeyData{};
+  mReplayFilled = true;
+}
+
+std::map<std::string, KeyData>& SceneNewPlayLogic::ReplayKeyMap(const Actor* beingFound) {
+  if (mReplayFilled) return mKeyDataMap;
+  mReplayFilled = true;
+  if (Scene* scene = SceneRoot())
+    for (const engine::Ref<Actor>& actor : scene->KeyActorList()) {
+      if (!actor) continue;
+      KeyData key;
+      key.beFound = actor.get() != beingFound && actor->IsFound();
+      mKeyDataMap[actor->ActorName()] = key;
+    }
+  return mKeyDataMap;
 }
 
 void SceneNewPlayLogic::CheckMission(Actor* actor) {
@@ -35,8 +49,9 @@ void SceneNewPlayLogic::CheckMission(Actor* actor) {
   vh::SceneData* data = scene ? scene->SceneData() : nullptr;
   const vh::SceneInfo* info = scene ? scene->SceneInfo() : nullptr;
   if (!actor || !data || !info) return;
-  auto key = mKeyDataMap.find(actor->ActorName());
-  if (key == mKeyDataMap.end()) return;
+  std::map<std::string, KeyData>& keys = ReplayKeyMap(actor);
+  auto key = keys.find(actor->ActorName());
+  if (key == keys.end()) return;
   // A marker left on a found actor would block every later hint.
   RemoveHintMarker(actor->ActorName());
   if (key->second.beFound) {
@@ -45,7 +60,7 @@ void SceneNewPlayLogic::CheckMission(Actor* actor) {
   }
   key->second.beFound = true;
   ++mFoundLast;
-  const int count = static_cast<int>(std::ranges::count_if(mKeyDataMap, [](const auto& entry) { return entry.second.beFound; }));
+  const int count = static_cast<int>(std::ranges::count_if(keys, [](const auto& entry) { return entry.second.beFound; }));
   ShowFoundKeyEffect(actor, CompleteByCount(count, actor), {});
 }
 
@@ -53,10 +68,11 @@ Actor* SceneNewPlayLogic::GetNoFoundActor() {
   if (IsFirstPlay()) return SceneLogic::GetNoFoundActor();
   Scene* scene = SceneRoot();
   if (!scene) return nullptr;
+  const std::map<std::string, KeyData>& keys = ReplayKeyMap();
   for (const engine::Ref<Actor>& actor : scene->KeyActorList()) {
     if (!actor) continue;
-    auto key = mKeyDataMap.find(actor->ActorName());
-    if (key != mKeyDataMap.end() && !key->second.beFound) return actor.get();
+    auto key = keys.find(actor->ActorName());
+    if (key != keys.end() && !key->second.beFound) return actor.get();
   }
   return nullptr;
 }

@@ -29,7 +29,13 @@ class SceneNewPlayLogic : public SceneLogic {
   Actor* GetNoFoundActor() override;
 
  private:
+  // The replay's private flags. A visit that began as a first play turns into a replay at its
+  // first success; its flags are then filled from the keys as they stand (except the one being
+  // found now), so that its later finds and hints go on from there.
+  std::map<std::string, KeyData>& ReplayKeyMap(const Actor* beingFound = nullptr);
+
   std::map<std::string, KeyData> mKeyDataMap;
+  bool mReplayFilled = false;
 };
 
 }  // namespace vh

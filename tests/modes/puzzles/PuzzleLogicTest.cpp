@@ -62,6 +62,26 @@ TEST(NewPlayLogicTest, TheFirstPlaySavesItsFindsAsTheClassicLogicDoes) {
   EXPECT_FALSE(logic->IsFirstPlay()) << "asked anew: the record has its success now";
 }
 
+TEST(NewPlayLogicTest, AfterTheFirstPlaysSuccessTheVisitGoesOnAsAReplayOfItsFindsSoFar) {
+  LogicPlay f;
+  auto* logic = f.Start<vh::SceneNewPlayLogic>({.mission = "2", .totalStar = "3", .hint = 3}, {"key_a", "key_b", "key_c"});
+  f.SetStoredHints(3);
+  f.Find("key_a");
+  f.Find("key_b");
+  ASSERT_FALSE(logic->IsFirstPlay());
+  // The hint skips the two found in this visit, and the last find reaches the total.
+  f.Hint();
+  ASSERT_NE(logic->HintMarker(), nullptr);
+  EXPECT_EQ(logic->HintMarker()->UserData(), "key_c");
+  f.Find("key_c");
+  EXPECT_EQ(logic->HintMarker(), nullptr);
+  EXPECT_EQ(logic->FoundLast(), 3);
+  EXPECT_EQ(f.recorder->lines.back(), std::string(GlobalEventName::ActorEventName_FoundOutAndAllCompleted) + ":key_c");
+  EXPECT_NE(f.Window("AllFoundOutWindow"), nullptr);
+  EXPECT_EQ(f.SavedFlags(), (std::map<std::string, bool>{{"key_a", true}, {"key_b", true}})) << "a replay saves nothing";
+  EXPECT_EQ(f.scene.follow->Count("find:1:"), 2);
+}
+
 TEST(NewPlayLogicTest, AReplayStartsUnfoundAndLeavesTheSavedFlagsAsTheyWere) {
   LogicPlay f;
   f.row = f.Row({.mission = "2", .totalStar = "3"}, 0);
