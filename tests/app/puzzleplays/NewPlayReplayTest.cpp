@@ -37,6 +37,16 @@ class NewPlayReplayTest : public vhtest::PuzzleSceneGame {
     vhtest::Click(Hud()->HintButton());
     game.StepSeconds(1.0);
   }
+  // A first play with stored hints to the mission: three finds, and the pause menu it opens.
+  vh::Scene* PlayToTheMission() {
+    vh::Myself::GetSingleton()->PlayerData()->hintFindout = 5;
+    vh::Scene* scene = Enter(kRockPool);
+    if (!scene) return nullptr;
+    for (const char* name : {"Fish", "Dolphin", "Octopus"}) Tap(KeyNamed(*scene, name));
+    game.StepSeconds(2.0);
+    EXPECT_NE(Window("SetupMenuWindow"), nullptr) << "the mission opens the pause menu";
+    return scene;
+  }
   static std::string Marked(vh::SceneNewPlayLogic& logic) {
     vh::HintKeyEffect* marker = logic.HintMarker();
     return marker ? marker->UserData() : "";
@@ -45,14 +55,9 @@ class NewPlayReplayTest : public vhtest::PuzzleSceneGame {
 
 TEST_F(NewPlayReplayTest, TheReplayStartsUnfoundHintsPastItsFindsAndEndsAllFoundWithTheSavedFlagsKept) {
   vh::PlayerData* player = vh::Myself::GetSingleton()->PlayerData();
-  ASSERT_NE(player, nullptr);
-  player->hintFindout = 5;
-
   // First play: three of the four finds complete the mission and are saved.
-  vh::Scene* scene = Enter(kRockPool);
+  vh::Scene* scene = PlayToTheMission();
   ASSERT_NE(scene, nullptr) << LastLog();
-  for (const char* name : {"Fish", "Dolphin", "Octopus"}) Tap(KeyNamed(*scene, name));
-  game.StepSeconds(2.0);
   TapControl("SetupMenuWindow", "Panel/Exit", 3.0);
   EXPECT_EQ(log.Count("Pause menu result: found 3 this visit 3 moons 0"), 1) << LastLog();
   ASSERT_NE(Record(), nullptr);
@@ -113,15 +118,10 @@ TEST_F(NewPlayReplayTest, TheReplayStartsUnfoundHintsPastItsFindsAndEndsAllFound
 }  // namespace
 
 TEST_F(NewPlayReplayTest, TheFirstPlayGoesOnPastItsMissionToTheAllFoundResult) {
-  vh::PlayerData* player = vh::Myself::GetSingleton()->PlayerData();
-  ASSERT_NE(player, nullptr);
-  player->hintFindout = 5;
-  vh::Scene* scene = Enter(kRockPool);
+  vh::Scene* scene = PlayToTheMission();
   ASSERT_NE(scene, nullptr) << LastLog();
   auto* logic = scene->GetComponent<vh::SceneNewPlayLogic>();
   ASSERT_NE(logic, nullptr);
-  for (const char* name : {"Fish", "Dolphin", "Octopus"}) Tap(KeyNamed(*scene, name));
-  game.StepSeconds(2.0);
   TapControl("SetupMenuWindow", "Panel/Back");
   // The mission's success makes the rest of the visit a replay, which carries the finds so far:
   // the hint points at the one left and its find reaches the total.

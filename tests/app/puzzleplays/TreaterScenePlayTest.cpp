@@ -54,6 +54,24 @@ std::set<std::string> NamesOf(const vh::Scene::ActorRefs& actors) {
 
 class TreaterScenePlayTest : public vhtest::PuzzleSceneGame {
  protected:
+  // The treater drew `keys` distinct keys among the actors, named after their objects, each
+  // shown in the HUD by the icon object of that name.
+  void ExpectDrawn(const vh::Scene& scene, std::size_t actors, std::size_t keys, const std::string& iconName) {
+    ASSERT_EQ(scene.ActorList().size(), actors);
+    ASSERT_EQ(scene.KeyActorList().size(), keys);
+    EXPECT_EQ(NamesOf(scene.KeyActorList()).size(), keys);
+    ASSERT_NE(Hud(), nullptr);
+    EXPECT_EQ(Hud()->GetItemMap().size(), keys);
+    for (const engine::Ref<vh::Actor>& key : scene.KeyActorList()) {
+      SCOPED_TRACE(key->gameObject()->name());
+      EXPECT_TRUE(key->IsKey);
+      EXPECT_EQ(key->Name, key->gameObject()->name());
+      vh::SceneSpriteIconItem* item = Hud()->Item(key->Name);
+      ASSERT_NE(item, nullptr);
+      ASSERT_TRUE(item->ActorIcon);
+      EXPECT_EQ(item->ActorIcon->gameObject()->name(), iconName);
+    }
+  }
   // Every drawn key tapped, the mission's pause menu left by its exit: the result of the visit.
   void WinAndExit(vh::Scene& scene) {
     const vh::Scene::ActorRefs keys = scene.KeyActorList();
@@ -71,25 +89,12 @@ TEST_F(TreaterScenePlayTest, TheToyBoxDrawsThreeToysThatTurnAndSwapPlacesEveryFi
   ASSERT_NE(treater, nullptr);
   ASSERT_EQ(treater->Pieces().size(), 6u);
 
-  // Three distinct toys are keys, named after their objects, each with its picture in the HUD;
-  // they stand last in the actor list.
-  ASSERT_EQ(scene->KeyActorList().size(), 3u);
-  EXPECT_EQ(NamesOf(scene->KeyActorList()).size(), 3u);
-  ASSERT_EQ(scene->ActorList().size(), 6u);
-  ASSERT_NE(Hud(), nullptr);
-  EXPECT_EQ(Hud()->GetItemMap().size(), 3u);
+  // Three toys are keys with the icons the treater copied; they stand last in the actor list.
+  ExpectDrawn(*scene, 6, 3, "ActonIcon");
   for (std::size_t i = 0; i < 3; ++i) {
-    vh::Actor* key = scene->KeyActorList()[i].get();
-    SCOPED_TRACE(key->gameObject()->name());
-    EXPECT_TRUE(key->IsKey);
-    EXPECT_EQ(key->Name, key->gameObject()->name());
-    EXPECT_EQ(scene->ActorList()[3 + i].get(), key);
-    vh::SceneSpriteIconItem* item = Hud()->Item(key->Name);
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(item->ActorIcon);
-    EXPECT_EQ(item->ActorIcon->gameObject()->name(), "ActonIcon");
+    EXPECT_FALSE(scene->ActorList()[i]->IsKey);
+    EXPECT_EQ(scene->ActorList()[3 + i].get(), scene->KeyActorList()[i].get());
   }
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(scene->ActorList()[i]->IsKey);
 
   // The toys keep the six places of the box between them, swapped every five seconds of real
   // time, and each turns by a quarter after at most four seconds.
@@ -136,25 +141,15 @@ TEST_F(TreaterScenePlayTest, TheToyBoxDrawsThreeToysThatTurnAndSwapPlacesEveryFi
 TEST_F(TreaterScenePlayTest, ThePantryDrawsFourFoodsThatShowTheirOwnIconsAndNoOthers) {
   vh::Scene* scene = Enter(kPantry);
   ASSERT_NE(scene, nullptr) << LastLog();
-  ASSERT_EQ(scene->ActorList().size(), 7u);
-  ASSERT_EQ(scene->KeyActorList().size(), 4u);
-  EXPECT_EQ(NamesOf(scene->KeyActorList()).size(), 4u);
-  ASSERT_NE(Hud(), nullptr);
-  EXPECT_EQ(Hud()->GetItemMap().size(), 4u);
+  // The treater copies no picture: the keys' icons are the template's own.
+  ExpectDrawn(*scene, 7, 4, "ActorIcon");
   std::vector<vh::Actor*> others;
   for (const engine::Ref<vh::Actor>& actor : scene->ActorList()) {
     SCOPED_TRACE(actor->gameObject()->name());
-    // The treater copies no picture: the keys' icons are the template's own.
     EXPECT_EQ(actor->gameObject()->FindChild("ActonIcon"), nullptr);
     const bool key = NamesOf(scene->KeyActorList()).contains(actor->gameObject()->name());
     EXPECT_EQ(actor->IsKey, key);
     if (!key) others.push_back(actor.get());
-  }
-  for (const engine::Ref<vh::Actor>& key : scene->KeyActorList()) {
-    vh::SceneSpriteIconItem* item = Hud()->Item(key->Name);
-    ASSERT_NE(item, nullptr) << key->Name;
-    ASSERT_TRUE(item->ActorIcon);
-    EXPECT_EQ(item->ActorIcon->gameObject()->name(), "ActorIcon");
   }
   ASSERT_EQ(others.size(), 3u);
   Tap(others.front());
@@ -166,11 +161,7 @@ TEST_F(TreaterScenePlayTest, ThePantryDrawsFourFoodsThatShowTheirOwnIconsAndNoOt
 TEST_F(TreaterScenePlayTest, TheLanternWallLetsOnlyItsFourDrawnKeysBeTapped) {
   vh::Scene* scene = Enter(kLanternWall);
   ASSERT_NE(scene, nullptr) << LastLog();
-  ASSERT_EQ(scene->ActorList().size(), 9u);
-  ASSERT_EQ(scene->KeyActorList().size(), 4u);
-  EXPECT_EQ(NamesOf(scene->KeyActorList()).size(), 4u);
-  ASSERT_NE(Hud(), nullptr);
-  EXPECT_EQ(Hud()->GetItemMap().size(), 4u);
+  ExpectDrawn(*scene, 9, 4, "ActonIcon");
   for (std::size_t i = 0; i < 9; ++i) {
     vh::Actor* actor = scene->ActorList()[i].get();
     SCOPED_TRACE(actor->gameObject()->name());
@@ -178,13 +169,11 @@ TEST_F(TreaterScenePlayTest, TheLanternWallLetsOnlyItsFourDrawnKeysBeTapped) {
     EXPECT_EQ(actor->IsKey, i >= 5);
     EXPECT_EQ(actor->GetComponent<vh::FoundClick>() != nullptr, i >= 5);
   }
+  // The treater's icons stand on the offset.
   for (const engine::Ref<vh::Actor>& key : scene->KeyActorList()) {
     SCOPED_TRACE(key->Name);
-    EXPECT_EQ(key->Name, key->gameObject()->name());
     vh::SceneSpriteIconItem* item = Hud()->Item(key->Name);
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(item->ActorIcon);
-    EXPECT_EQ(item->ActorIcon->gameObject()->name(), "ActonIcon");
+    ASSERT_TRUE(item && item->ActorIcon);
     auto* rect = dynamic_cast<engine::RectTransform*>(item->ActorIcon->transform());
     ASSERT_NE(rect, nullptr);
     EXPECT_FLOAT_EQ(rect->pivot().y, 0.3f);
