@@ -5,6 +5,7 @@
 #include "platform/object/World.h"
 #include "platform/loop/TaskRunner.h"
 #include "platform/loop/WaitObject.h"
+#include "platform/ui/ExecuteEvents.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/screen/UIUtility.h"
 #include "ui/sound/AudioClipLoader.h"
@@ -39,10 +40,12 @@ void SceneCarousel::BuildTiles(WindowBase* window, const std::vector<std::shared
       auto* tile = object ? object->GetComponent<SceneSelectorItem>() : nullptr;
       if (!tile) continue;
       engine::Ref<SceneSelectorItem> tileRef(tile);
-      DynamicEventGameObject::Get(object)->Click.Add([this, host, tileRef](engine::PointerEventData&) {
+      DynamicEventGameObject* binding = DynamicEventGameObject::Get(object);
+      binding->Click.Add([this, host, tileRef](engine::PointerEventData&) {
         SceneSelectorItem* clicked = tileRef.get();
         if (host && clicked) SceneSelectorItem_Click(*clicked);
       });
+      ForwardDragsToScroll(*binding);
       mSceneSelectorItemMap.emplace_back(info->SceneId, tileRef);
       tile->Initial(info, window->GroupName());
     }
@@ -60,6 +63,22 @@ void SceneCarousel::BuildTiles(WindowBase* window, const std::vector<std::shared
     DynamicEventGameObject::Get(Scroll->gameObject())->InitializePotentialDrag.Add([this, host](engine::PointerEventData& data) {
       if (host) Scroll_InitializePotentialDrag(data);
     });
+}
+
+void SceneCarousel::ForwardDragsToScroll(DynamicEventGameObject& tile) {
+  // The tile's binding handles drags itself, so the event system never offers them to the
+  // scroll view under it: a drag or a wheel turn started on a tile moves the carousel too.
+  engine::Ref<ScrollViewBase> scroll(Scroll.get());
+  auto forward = [scroll](auto kind) {
+    return [scroll, kind](engine::PointerEventData& data) {
+      if (ScrollViewBase* view = scroll.get()) engine::ExecuteEvents::Execute(view->gameObject(), data, kind);
+    };
+  };
+  tile.InitializePotentialDrag.Add(forward(engine::ExecuteEvents::initializePotentialDrag));
+  tile.BeginDrag.Add(forward(engine::ExecuteEvents::beginDragHandler));
+  tile.Drag.Add(forward(engine::ExecuteEvents::dragHandler));
+  tile.EndDrag.Add(forward(engine::ExecuteEvents::endDragHandler));
+  tile.Scroll.Add(forward(engine::ExecuteEvents::scrollHandler));
 }
 
 void SceneCarousel::StartCentring(int targetItem, bool playUnlock) {

@@ -28,6 +28,7 @@ class Transform;
 
 namespace vh {
 
+class DynamicEventGameObject;
 class WindowBase;
 
 class SceneCarousel : public IDeviceOrientationHandler {
@@ -78,6 +79,7 @@ class SceneCarousel : public IDeviceOrientationHandler {
  private:
   engine::Task SetChildOnCenter(int targetItem, bool useDelayTime);
   engine::Task TurnGrid(engine::Vector2 position);
+  void ForwardDragsToScroll(DynamicEventGameObject& tile);
   int IndexOf(int sceneId) const;
   static SceneSelectorItem* TileOf(engine::Transform* child);
 

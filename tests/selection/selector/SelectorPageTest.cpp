@@ -4,7 +4,10 @@
 
 #include "core/resources/ResourceManager.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/RectTransform.h"
 #include "platform/object/World.h"
+#include "platform/loop/Time.h"
+#include "platform/ui/InputDriver.h"
 #include "platform/ui/PointerEventData.h"
 #include "player/data/PlayerData.h"
 #include "selection/selector/SceneSelectorItem.h"
@@ -132,6 +135,28 @@ TEST_F(SelectorPageTest, ACentredTileOpensAtOnceAnotherCentresFirstAndADragCance
   world.game().StepSeconds(1.5);
   EXPECT_EQ(world.Window("SceneWindow"), nullptr);
   EXPECT_EQ(world.Window("MasterTipWindow"), nullptr);
+}
+
+// The tiles' own input bindings take the drags and wheel turns that start on them; the carousel
+// under them must move all the same.
+TEST_F(SelectorPageTest, ADragOrAWheelTurnStartedOnATileMovesTheCarousel) {
+  Build(4001, false);
+  world.game().StepFrames(4);
+  ASSERT_EQ(Centred(), 0);
+  engine::InputDriver input;
+  const engine::Vector2 at = engine::InputDriver::ScreenCentreOf(*static_cast<engine::RectTransform*>(Tile(0)->transform()));
+  input.Drag(engine::Time::frameCount() + 1, {at, {at.x, at.y + 100}}, 5);
+  world.game().StepSeconds(1.5);
+  EXPECT_EQ(Centred(), 1) << "a short drag up moves on one tile";
+  EXPECT_EQ(page->CurrentItemId(), 4003);
+  EXPECT_EQ(world.Window("SceneWindow"), nullptr) << "a drag opens nothing";
+  input.Wheel(engine::Time::frameCount() + 1, at, {0, 1});
+  world.game().StepSeconds(1.5);
+  EXPECT_EQ(Centred(), 2);
+  input.Drag(engine::Time::frameCount() + 1, {at, {at.x, at.y - 100}}, 5);
+  world.game().StepSeconds(1.5);
+  EXPECT_EQ(Centred(), 1) << "and down, back one";
+  EXPECT_EQ(world.Window("SceneWindow"), nullptr);
 }
 
 }  // namespace
