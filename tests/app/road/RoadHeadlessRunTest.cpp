@@ -42,7 +42,7 @@ class RoadHeadlessRunTest : public ::testing::Test {
   nlohmann::json PlayAndOpen(const std::string& name) {
     const fs::path data = mRoot / name;
     vhtest::ToolRun run = vhtest::RunTool(
-        VESPERHOLLOW_PATH, {"--headless", "--frames", "12000", "--input", VH_ROAD_SCRIPT, "--data", data.string()});
+        VESPERHOLLOW_PATH, {"--headless", "--frames", "18000", "--input", VH_ROAD_SCRIPT, "--data", data.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("InputDriver: no UI object"), std::string::npos) << run.output;
     fs::path save;
@@ -77,6 +77,8 @@ TEST_F(RoadHeadlessRunTest, TwoFreshRunsLeaveTheSameRoadInTheSave) {
   EXPECT_EQ(player["sceneDataMap"]["meadow"]["success"], 1);
   EXPECT_EQ(player["sceneDataMap"]["park"]["success"], 1);
   EXPECT_EQ(player["sceneDataMap"]["park"]["keyState"].size(), 12u);
+  ASSERT_TRUE(player["sceneDataMap"].contains("timedgarden"));
+  EXPECT_EQ(player["sceneDataMap"]["timedgarden"]["success"], 0);
   EXPECT_EQ(player["homeBlockMap"]["Porch"]["markMap"]["Lamp"]["uintVal2"], 1);
   EXPECT_GT(player["sceneDataMap"]["park"]["lastFinishTime"].get<std::int64_t>(), 0);
 

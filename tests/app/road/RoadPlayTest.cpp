@@ -7,6 +7,8 @@
 
 #include "platform/device/Application.h"
 #include "platform/loop/Time.h"
+#include "platform/ui/InputDriver.h"
+#include "platform/ui/Text.h"
 #include "player/data/HomeBlockData.h"
 #include "player/data/Player.h"
 #include "player/data/PlayerData.h"
@@ -16,16 +18,24 @@
 #include "selection/selector/SelectItem.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "tests/app/road/RoadGame.h"
+#include "ui/sound/SoundManager.h"
 #include "ui/windows/WindowManager.h"
 
 namespace {
 
 // Frames of the script inside its stops that this test looks at.
-constexpr int kPausedFrame = 10800;     // back on the selector page, before the exit question
-constexpr int kQuitFrame = 10990;       // the exit question answered yes
-constexpr int kParkEntryFrame = 4890;   // the park's entry window is open
-constexpr int kParkLoadedFrame = 5600;  // the park plays, its stamina paid
-constexpr int kParkResultFrame = 8800;  // the second visit's moon result
+constexpr int kParkEntryFrame = 4890;    // the park's entry window is open
+constexpr int kParkLoadedFrame = 5600;   // the park plays, its stamina paid
+constexpr int kParkResultFrame = 8800;   // the second visit's moon result
+constexpr int kTimedEntryFrame = 9700;   // the timed garden's entry window, from the activity page
+constexpr int kSetupOpenFrame = 16650;   // the settings window, reached by dragging the carousel
+constexpr int kMusicOffFrame = 16750;    // its sound switch tapped
+constexpr int kChineseFrame = 16950;     // the language chosen
+constexpr int kEnglishFrame = 17050;     // and chosen back
+constexpr int kPausedFrame = 17400;      // back on the selector page, before the exit question
+constexpr int kQuitFrame = 17590;        // the exit question answered yes
+
+constexpr const char* kSetupPanel = "GlobalObjects(Clone)/UIRoot/WindowRoot/WindowStack4/GameSetupWindow(Clone)/Panel/";
 
 struct StopCounts {
   int stop;
@@ -43,9 +53,23 @@ const StopCounts kStops[] = {
     {1, "MainWindow", 0, 0, 2, 30.0f},
     {2, "MainWindow", 20, 0, 2, 32.0f},
     {3, "MainWindow", 420, 120, 2, 30.0f},
+    {4, "FailedWindow", 420, 120, 2, 30.0f},
     {6, "HomeMarkSelectGuideWindow", 420, 120, 2, 30.0f},
+    {7, "GameSetupWindow", 420, 120, 2, 30.0f},
     {8, "MainWindow", 420, 120, 2, 30.0f},
 };
+
+// The text shown by a label of the settings window.
+std::string SetupText(const std::string& label) {
+  engine::GameObject* object = engine::InputDriver::FindByPath(kSetupPanel + label);
+  auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+  return text ? text->text() : "(no label " + label + ")";
+}
+
+bool MusicOff() {
+  const vh::SoundManager* sound = vh::SoundManager::GetSingleton();
+  return sound && sound->GameMute();
+}
 
 vh::SelectItem* ShownSelectorPage() {
   vh::MainWindow* main = vh::MainWindow::Instance();
@@ -110,13 +134,47 @@ TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
   EXPECT_EQ(park->GetFoundKeyCount(), 12);
   ASSERT_NE(ShownSelectorPage(), nullptr) << "the result's exit returns to the selector page";
 
+  // 4. The activity page's timed garden: its entry window, then the minute run out.
+  StepTo(kTimedEntryFrame);
+  EXPECT_EQ(TopWindow(), "SceneWindow");
+  log.Clear();
+  StepTo(script.FrameOf(4));
+  ExpectCounts(kStops[3]);
+  EXPECT_EQ(log.Count("Timed scene timed out: 201"), 1) << ::testing::PrintToString(log.Messages());
+  vh::SceneData* timed = record->GetScene("timedgarden");
+  ASSERT_NE(timed, nullptr);
+  EXPECT_EQ(timed->success, 0u);
+
   // 6. The home page: the porch unlocked, its lamp repaired on the clock (5 s), its first
   // variant chosen.
   StepTo(script.FrameOf(6));
-  ExpectCounts(kStops[3]);
+  ExpectCounts(kStops[4]);
   ASSERT_TRUE(record->homeBlockMap.contains("Porch"));
   ASSERT_TRUE(record->homeBlockMap.at("Porch").markMap.contains("Lamp"));
   EXPECT_EQ(record->homeBlockMap.at("Porch").markMap.at("Lamp").uintVal2, 1u);
+
+  // 7. The settings window from the selector's setup tile, seven drags along the carousel: the
+  // sound switched off, the language switched to Chinese and back.
+  StepTo(kSetupOpenFrame);
+  EXPECT_EQ(TopWindow(), "GameSetupWindow");
+  EXPECT_FALSE(MusicOff());
+  EXPECT_EQ(SetupText("Sound/Label"), "Sound: on");
+  const std::string account = "Account: " + vh::Myself::GetSingleton()->UserId;
+  EXPECT_EQ(SetupText("UserId"), account);
+  StepTo(kMusicOffFrame);
+  EXPECT_TRUE(MusicOff());
+  EXPECT_EQ(SetupText("Sound/Label"), "Sound: off");
+  StepTo(kChineseFrame);
+  EXPECT_EQ(TopWindow(), "LanguageSelectWindow");
+  EXPECT_EQ(SetupText("Title/Label"), "设置");
+  EXPECT_EQ(SetupText("Sound/Label"), "声音：关");
+  StepTo(kEnglishFrame);
+  EXPECT_EQ(SetupText("Title/Label"), "Settings");
+  EXPECT_EQ(SetupText("UserId"), account) << "the account id outlives the language switch";
+  StepTo(script.FrameOf(7));
+  ExpectCounts(kStops[5]);
+  EXPECT_TRUE(MusicOff());
+  EXPECT_EQ(SetupText("Sound/Label"), "Sound: off");
 
   // 8. Back on the selector page; the game paused and resumed, the save cycle writing on pause;
   // the back key's exit question, answered yes, quits.
@@ -129,7 +187,8 @@ TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
   EXPECT_EQ(log.Count("Application pause."), 1) << ::testing::PrintToString(log.Messages());
   EXPECT_EQ(log.Count("Application resume."), 1);
   StepTo(script.FrameOf(8));
-  ExpectCounts(kStops[4]);
+  ExpectCounts(kStops[6]);
+  EXPECT_TRUE(MusicOff());
   EXPECT_FALSE(engine::Application::quitRequested());
   StepTo(kQuitFrame);
   EXPECT_TRUE(engine::Application::quitRequested());
@@ -150,6 +209,8 @@ TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
   int found = 0;
   for (const auto& [name, key] : saved->GetScene("park")->keyState) found += key.beFound ? 1 : 0;
   EXPECT_EQ(found, 12);
+  ASSERT_NE(saved->GetScene("timedgarden"), nullptr);
+  EXPECT_EQ(saved->GetScene("timedgarden")->success, 0u);
   EXPECT_EQ(saved->signData, 2u) << "day 1 signed";
   ASSERT_TRUE(saved->homeBlockMap.contains("Porch"));
   EXPECT_EQ(saved->homeBlockMap.at("Porch").markMap.at("Lamp").uintVal2, 1u);
