@@ -13,10 +13,10 @@
 #include "player/myself/Myself.h"
 #include "scene/root/Scene.h"
 #include "core/startup/GlobalObjects.h"
-#include "platform/ui/PointerEventData.h"
 #include "shell/opening/GlobalOpeningWindow.h"
 #include "tests/app/boot/DemoBoot.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ui/Tap.h"
 #include "ui/windows/WindowManager.h"
 
 namespace {
@@ -76,15 +76,10 @@ TEST(BootToOpeningTest, TheDemoContentBootsToTheOpeningWindowLogsInAsGuestOfflin
 
   vh::LoadingManager* loading = vh::LoadingManager::GetSingleton();
   ASSERT_NE(loading, nullptr);
-  engine::PointerEventData tap;
-  auto tapOn = [&tap](vh::DynamicEventGameObject* target) {
-    target->OnPointerDown(tap);  // press, release, click: a tap without drag
-    target->OnPointerUp(tap);
-    target->OnPointerClick(tap);
-  };
-  tapOn(opening->Background.get());  // no start prompt yet
+  using vhtest::Click;
+  Click(opening->Background.get());  // no start prompt yet
   EXPECT_FALSE(loading->IsSwitching());
-  tapOn(opening->GuestButton.get());
+  Click(opening->GuestButton.get());
   for (int frame = 0; frame < 600 && !opening->Ready(); ++frame) boot.game.Step();
   ASSERT_TRUE(opening->Ready());
   // The advertiser starts between the account login and the game-server step.
@@ -99,9 +94,9 @@ TEST(BootToOpeningTest, TheDemoContentBootsToTheOpeningWindowLogsInAsGuestOfflin
   EXPECT_FALSE(opening->GuestButton->gameObject()->activeSelf());
 
   EXPECT_FALSE(loading->IsSwitching());
-  tapOn(opening->Background.get());
+  Click(opening->Background.get());
   EXPECT_TRUE(loading->IsSwitching());
-  tapOn(opening->Background.get());  // the start tap is taken once
+  Click(opening->Background.get());  // the start tap is taken once
   ASSERT_EQ(windows->TopWindowStack()->Stack().size(), 1u);
   EXPECT_EQ(windows->TopWindowStack()->Stack().back().mWindowName, "LoadingWindow");
   boot.game.StepSeconds(8.0);
@@ -122,11 +117,8 @@ TEST(BootToOpeningTest, OnAndroidTheStartTapChecksTheRestoreAgain) {
     auto* opening = dynamic_cast<vh::GlobalOpeningWindow*>(
         vh::WindowManager::GetSingleton()->ActiveWindowStack()->Stack().back().mWindowInstantiate.get());
     ASSERT_NE(opening, nullptr);
-    engine::PointerEventData tap;
     for (vh::DynamicEventGameObject* target : {opening->GuestButton.get(), opening->Background.get()}) {
-      target->OnPointerDown(tap);
-      target->OnPointerUp(tap);
-      target->OnPointerClick(tap);
+      vhtest::Click(target);
       for (int frame = 0; frame < 600 && !opening->Ready(); ++frame) boot.game.Step();
       engine::Application::SetPlatform(platform);
     }

@@ -14,7 +14,6 @@
 #include "platform/device/Device.h"
 #include "platform/loop/Time.h"
 #include "platform/ui/InputDriver.h"
-#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
 #include "scene/actor/Actor.h"
 #include "scene/hud/SceneSpriteIconItem.h"
@@ -23,10 +22,10 @@
 #include "shell/mainwindow/MainWindow.h"
 #include "player/myself/Myself.h"
 #include "shell/platform/ShellStartupServices.h"
-#include "ui/input/DynamicEventGameObject.h"
 #include "ui/windows/WindowManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
+#include "tests/support/ui/Tap.h"
 #include "tests/support/scene/RecordingFollow.h"
 
 namespace {
@@ -81,13 +80,7 @@ class ClassicPlayTest : public ::testing::Test {
   }
 
   // A tap on an actor's tap area, as the input module delivers it.
-  static void TapArea(vh::Actor* actor) {
-    engine::PointerEventData tap;
-    auto* area = vh::DynamicEventGameObject::Get(actor->ClickArea->gameObject());
-    area->OnPointerDown(tap);
-    area->OnPointerUp(tap);
-    area->OnPointerClick(tap);
-  }
+  static void TapArea(vh::Actor* actor) { vhtest::Click(actor->ClickArea->gameObject()); }
 
   vh::Scene* PlayedScene() const {
     engine::GameObject* canvas = vh::GlobalObjects::GetSingleton()->SceneRoot.get();
@@ -167,11 +160,7 @@ TEST_F(ClassicPlayTest, TheScriptFindsEveryFigureOfTheMeadowAndComesBackWithTheP
   EXPECT_EQ(follow->lines.back(), "leave:1:" + follow->lines.back().substr(8));
 
   // The park's button plays the park.
-  engine::PointerEventData tap;
-  auto* button = vh::DynamicEventGameObject::Get(main->SceneButtons().at(2)->gameObject());
-  button->OnPointerDown(tap);
-  button->OnPointerUp(tap);
-  button->OnPointerClick(tap);
+  vhtest::Click(main->SceneButtons().at(2)->gameObject());
   game.StepSeconds(8.0);
   ASSERT_NE(PlayedScene(), nullptr);
   EXPECT_EQ(PlayedScene()->SceneInfo()->SceneId, 2);

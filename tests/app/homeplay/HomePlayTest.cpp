@@ -24,14 +24,13 @@
 #include "platform/loop/Time.h"
 #include "platform/tween/TweenRelativePosition.h"
 #include "platform/ui/InputDriver.h"
-#include "platform/ui/PointerEventData.h"
 #include "player/data/PlayerData.h"
 #include "player/myself/Myself.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
-#include "ui/input/DynamicEventGameObject.h"
+#include "tests/support/ui/Tap.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowStack.h"
 #include "ui/windows/WumiMsgBox.h"
@@ -39,19 +38,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using vhtest::Click;
 
 const fs::path& Root() {
   static const fs::path root = fs::temp_directory_path() / ("vh_home_play_" + std::to_string(::getpid()));
   return root;
-}
-
-void Click(engine::GameObject* object) {
-  ASSERT_NE(object, nullptr);
-  engine::PointerEventData tap;
-  auto* binding = vh::DynamicEventGameObject::Get(object);
-  binding->OnPointerDown(tap);
-  binding->OnPointerUp(tap);
-  binding->OnPointerClick(tap);
 }
 
 engine::GameObject* OpenWindow(const std::string& name) {

@@ -16,13 +16,13 @@
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/reflect/Registry.h"
-#include "platform/ui/PointerEventData.h"
 #include "scene/logic/SceneLogicBase.h"
 #include "scene/root/Scene.h"
 #include "shell/opening/GlobalOpeningWindow.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
+#include "tests/support/ui/Tap.h"
 #include "tests/support/scene/ActorBuilder.h"
 #include "tests/support/scene/FakeScenePlayer.h"
 #include "tests/support/scene/RecordingFollow.h"
@@ -95,16 +95,10 @@ class SceneVisitTest : public ::testing::Test {
     ASSERT_NE(windows, nullptr);
     auto* opening = dynamic_cast<vh::GlobalOpeningWindow*>(windows->ActiveWindowStack()->Stack().back().mWindowInstantiate.get());
     ASSERT_NE(opening, nullptr);
-    engine::PointerEventData tap;
-    auto tapOn = [&tap](vh::DynamicEventGameObject* target) {
-      target->OnPointerDown(tap);
-      target->OnPointerUp(tap);
-      target->OnPointerClick(tap);
-    };
-    tapOn(opening->GuestButton.get());  // the guest login, then the start prompt
+    vhtest::Click(opening->GuestButton.get());  // the guest login, then the start prompt
     for (int frame = 0; frame < 600 && !opening->Ready(); ++frame) game.Step();
     ASSERT_TRUE(opening->Ready());
-    tapOn(opening->Background.get());
+    vhtest::Click(opening->Background.get());
     game.StepSeconds(8.0);
   }
 
