@@ -143,7 +143,8 @@ void SceneActivityItem::Initial(const std::string& sceneId, const std::string& g
     countdown->ShowCountdownTimeBySheet(SceneId, false);
   if (engine::GameObject* title = Title.get())
     if (auto* text = title->GetComponent<LanguageTextBox>()) text->SetTextId(info->Name);
-  if (engine::GameObject* icon = IconImage.get())
+  // A row without an icon keeps the tile's own picture.
+  if (engine::GameObject* icon = IconImage.get(); icon && !info->Icon.empty())
     if (auto* image = icon->GetComponent<engine::Image>())
       if (auto sprite = UIUtility::CreateSpriteByRawGroup(info->Icon, GroupName)) image->SetSprite(sprite);
 }

@@ -13,6 +13,8 @@
 #include "selection/selector/ActivitySelectPage.h"
 #include "tests/support/net/ScriptedTransport.h"
 #include "tests/support/selection/SelectionWorld.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "ui/activity/CountDownTimeWeek.h"
 #include "ui/effects/CountdownText.h"
 #include "ui/text/LanguageTextBox.h"
@@ -148,6 +150,25 @@ TEST_F(ActivityButtonsTest, ACooperationIdWithoutARowDoesNothing) {
   world.game().StepSeconds(1.0);
   EXPECT_TRUE(world.log().Contains("no found sceneId: 777"));
   EXPECT_TRUE(world.switchedScenes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ActivityTileTest, ARowWithoutAnIconKeepsTheTilesPictureAndLoadsNothing) {
+  SelectionWorld world(ActivityTables());
+  engine::GameObject* object = engine::GameObject::CreateUI("Tile", nullptr);
+  auto* tile = object->AddComponent<vh::SceneActivityItem>();
+  engine::GameObject* icon = engine::GameObject::CreateUI("Icon", object);
+  auto* image = icon->AddComponent<engine::Image>();
+  auto picture = std::make_shared<const engine::Sprite>();
+  image->SetSprite(picture);
+  tile->IconImage = icon;
+  world.log().Clear();
+  tile->Initial("4001", "ui_sceneselector");
+  EXPECT_EQ(image->sprite(), picture);
+  EXPECT_EQ(world.log().CountOfType(engine::LogType::Warning), 0) << testing::PrintToString(world.log().Messages());
 }
 
 }  // namespace
