@@ -67,12 +67,18 @@ void BM_RoadGameBinary(benchmark::State& state) {
       std::filesystem::temp_directory_path() / ("vh_bench_road_binary_" + std::to_string(::getpid()));
   for (auto _ : state) {
     std::filesystem::remove_all(data);
+    engine::InputDriver road;
+    if (!road.LoadFile(VH_ROAD_SCRIPT)) {
+      state.SkipWithError("the road did not load");
+      break;
+    }
+    const std::string frames = std::to_string(road.lastFrame() + kFramesAfterLastStep);
     const pid_t child = ::fork();
     if (child == 0) {
       const std::string log = (data.string() + ".log");
       if (std::FILE* quiet = std::freopen(log.c_str(), "w", stderr)) (void)quiet;
-      ::execl(VESPERHOLLOW_PATH, VESPERHOLLOW_PATH, "--headless", "--frames", "14000", "--input", VH_ROAD_SCRIPT, "--data",
-              data.c_str(), static_cast<char*>(nullptr));
+      ::execl(VESPERHOLLOW_PATH, VESPERHOLLOW_PATH, "--headless", "--frames", frames.c_str(), "--input", VH_ROAD_SCRIPT,
+              "--data", data.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
     int status = 0;

@@ -41,7 +41,8 @@ constexpr RoadStage kKillStages[] = {RoadStage::FirstScene, RoadStage::FirstScen
 unsigned SavesToDrawFrom(RoadStage stage) { return stage == RoadStage::FirstScene ? 8 : 2; }
 enum class KillMoment { AtSave, DuringNextWrite, AfterSave };
 constexpr const char* kMomentNames[] = {"at a save", "during the next write", "after a save"};
-constexpr const char* kFrames = "14000";
+// Frames beyond the road's last step: the exit question's yes quits well before.
+constexpr int kFramesAfterTheRoad = 600;
 constexpr int kEventWaitMs = 20;
 constexpr auto kLongestRun = std::chrono::seconds(30);
 
@@ -144,8 +145,9 @@ TEST_F(RoadKillTest, TenKillsLoseNoSaveAndTheRoadStillReachesItsEnd) {
     SaveWatch watch(mData);
     ASSERT_TRUE(watch.watching());
     const fs::path log = mRoot / ("round" + std::to_string(round + 1) + ".log");
+    const std::string frames = std::to_string(mResume.LastFrame() + kFramesAfterTheRoad);
     vhtest::GameProcess game(VESPERHOLLOW_PATH,
-                             {"--headless", "--frames", kFrames, "--input", script.string(), "--data", mData.string()},
+                             {"--headless", "--frames", frames, "--input", script.string(), "--data", mData.string()},
                              log.string());
     ASSERT_TRUE(game.started());
     bool booted = !lastSaved;

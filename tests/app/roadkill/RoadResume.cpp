@@ -1,5 +1,6 @@
 #include "tests/app/roadkill/RoadResume.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace vhtest {
@@ -65,6 +66,12 @@ bool RoadResume::Load(const std::string& roadScript) {
   std::ifstream in(roadScript);
   mRoad = nlohmann::json::parse(in, nullptr, false);
   return !mRoad.is_discarded() && mRoad.contains("steps") && mRoad.contains("stops") && StopFrame(kHomeDoneStop) > 0;
+}
+
+int RoadResume::LastFrame() const {
+  int last = 0;
+  for (const nlohmann::json& step : mRoad["steps"]) last = std::max(last, step.value("frame", 0));
+  return last;
 }
 
 int RoadResume::StopFrame(int stop) const {

@@ -25,6 +25,8 @@ class RoadResume {
   // The script that plays the road on from where the record stands (the whole road from its
   // first scene).
   nlohmann::json ScriptFor(const nlohmann::json& playerData) const;
+  // The road's last step's frame.
+  int LastFrame() const;
 
  private:
   // The road's steps from the stop on, less one tap and the back key after it (with no tap
