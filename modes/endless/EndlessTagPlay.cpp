@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "modes/endless/TagCountWindowBase.h"
+#include "modes/windows/ClockWindowBase.h"
 #include "platform/log/Debug.h"
+#include "platform/loop/TaskRunner.h"
 #include "platform/loop/WaitObject.h"
 #include "platform/math/Random.h"
 #include "platform/tween/TweenAlpha.h"
@@ -111,6 +113,30 @@ engine::Task EndlessTagPlay::DelayActiveClickArea(engine::Ref<Actor> actor) {
   area->SetActive(false);
   co_await engine::WaitForSeconds{kClickLockSeconds};
   if (area) area->SetActive(true);
+}
+
+engine::GameObject* EndlessTagPlay::TakeFind(Scene* scene, Actor* actor, ActorTag* slot, const std::function<void()>& refreshTargets) {
+  const bool completed = CountDown(slot->ActorName());
+  slot->RemoveActorTag();
+  refreshTargets();
+  if (completed) RefreshActorIsKey();
+  actor->IsKey = false;
+  return AttachFoundEffect(scene, actor);
+}
+
+void EndlessTagPlay::RefillAfterFind(ActorTag* slot, const std::function<void()>& refreshTargets) {
+  if (slot) slot->RemoveActor();
+  RefreshActorTag();
+  refreshTargets();
+  RefreshActorIsKey();
+}
+
+void EndlessTagPlay::TakeTap(engine::Component* host, Actor* actor, ClockWindowBase* clock, TagCountWindowBase* hud, int cost) {
+  if (IsWrongTap(actor)) {
+    if (clock) clock->AddTimer(-cost);
+    if (hud) hud->PopupSecondsTaken(cost, actor->transform()->position());
+  }
+  engine::StartCoroutine(host, DelayActiveClickArea(engine::Ref<Actor>(actor)));
 }
 
 engine::GameObject* EndlessTagPlay::AttachFoundEffect(Scene* scene, Actor* actor) {

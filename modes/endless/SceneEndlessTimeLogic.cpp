@@ -29,8 +29,6 @@ namespace {
 
 using Handler = EventCallback::OnEventResponseHandler;
 
-constexpr engine::Color kWrongTapColor{1.0f, 0.0f, 0.0f, 1.0f};
-
 const GameSetting* Settings() { return GameSetting::GetSingleton(); }
 
 Actor* ActorOf(const std::any& data) {
@@ -108,13 +106,7 @@ void SceneEndlessTimeLogic::Resume() {
 void SceneEndlessTimeLogic::OnSceneClick(const std::any& data) {
   Actor* actor = ActorOf(data);
   if (!actor || mEnded) return;
-  if (EndlessTagPlay::IsWrongTap(actor)) {
-    const int cost = Settings() ? Settings()->EndlessWrongClickTime() : 0;
-    if (mTimerWindow) mTimerWindow->AddTimer(-cost);
-    if (EndlessTagCountWindow* hud = Hud())
-      hud->PopupText("-" + std::to_string(cost), actor->transform()->position(), kWrongTapColor, TagCountWindowBase::kPopupScale);
-  }
-  engine::StartCoroutine(this, EndlessTagPlay::DelayActiveClickArea(engine::Ref<Actor>(actor)));
+  EndlessTagPlay::TakeTap(this, actor, mTimerWindow.get(), Hud(), Settings() ? Settings()->EndlessWrongClickTime() : 0);
 }
 
 void SceneEndlessTimeLogic::CheckMission(Actor* actor) {
@@ -128,17 +120,11 @@ void SceneEndlessTimeLogic::CheckMission(Actor* actor) {
   if (!slot) return;
   // The combo window hears the find before its seconds are added.
   scene->EventHandler().ExecuteEvent(GlobalEventName::ActorEventName_FoundOut, actor);
-  const bool completed = mPlay.CountDown(slot->ActorName());
-  slot->RemoveActorTag();
-  RefreshCurrentTag();
-  if (completed) mPlay.RefreshActorIsKey();
-  actor->IsKey = false;
-  engine::GameObject* effect = EndlessTagPlay::AttachFoundEffect(scene, actor);
+  engine::GameObject* effect = mPlay.TakeFind(scene, actor, slot, [this] { RefreshCurrentTag(); });
   ++mEndlessData->FoundKeyActorCount;
   if (mTimerWindow) mTimerWindow->AddTimer(mAddTimeSeconds);
   if (EndlessTagCountWindow* hud = Hud()) {
-    hud->PopupText(std::to_string(mAddTimeSeconds), actor->transform()->position(), engine::Color::white(),
-                   TagCountWindowBase::kPopupScale);
+    hud->PopupSecondsGiven(mAddTimeSeconds, actor->transform()->position());
     hud->SetFoundActorCount(mEndlessData->FoundKeyActorCount);
   }
   SaveSceneData();
@@ -152,11 +138,7 @@ void SceneEndlessTimeLogic::CheckMission(Actor* actor) {
 
 void SceneEndlessTimeLogic::FinishFind(engine::GameObject* effect, ActorTag* slot) {
   ReturnFoundEffect(SceneRoot(), effect);
-  if (slot) slot->RemoveActor();
-  mPlay.RefreshActorTag();
-  // Targets the emptied slots could not offer are drawn again now that they are filled.
-  RefreshCurrentTag();
-  mPlay.RefreshActorIsKey();
+  mPlay.RefillAfterFind(slot, [this] { RefreshCurrentTag(); });
 }
 
 void SceneEndlessTimeLogic::SaveSceneData() {

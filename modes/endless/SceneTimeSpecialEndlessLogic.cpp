@@ -19,8 +19,6 @@ namespace {
 
 using Handler = EventCallback::OnEventResponseHandler;
 
-constexpr engine::Color kWrongTapColor{1.0f, 0.0f, 0.0f, 1.0f};
-
 Actor* ActorOf(const std::any& data) {
   Actor* const* actor = std::any_cast<Actor*>(&data);
   return actor ? *actor : nullptr;
@@ -73,13 +71,7 @@ void SceneTimeSpecialEndlessLogic::OnActorPreClick(const std::any& data) {
   Actor* actor = ActorOf(data);
   // An untimed scene has no penalty and no click lock; after the mission nothing changes time.
   if (!actor || !scene || !scene->SceneInfo() || scene->SceneInfo()->LimitedTime < 0 || mDisableButton) return;
-  if (EndlessTagPlay::IsWrongTap(actor)) {
-    if (mTimeoutWindow) mTimeoutWindow->AddTimer(-EndlessWrongClickTime);
-    if (SpecialEndlessTagCountWindow* hud = Hud())
-      hud->PopupText("-" + std::to_string(EndlessWrongClickTime), actor->transform()->position(), kWrongTapColor,
-                     TagCountWindowBase::kPopupScale);
-  }
-  engine::StartCoroutine(this, EndlessTagPlay::DelayActiveClickArea(engine::Ref<Actor>(actor)));
+  EndlessTagPlay::TakeTap(this, actor, mTimeoutWindow.get(), Hud(), EndlessWrongClickTime);
 }
 
 void SceneTimeSpecialEndlessLogic::CheckMission(Actor* actor) {
@@ -93,12 +85,7 @@ void SceneTimeSpecialEndlessLogic::CheckMission(Actor* actor) {
   if (mHintKeyEffect && mHintActor.get() == actor) DestroyHintMarker();
   ActorTag* slot = EndlessTagPlay::SlotOf(actor);
   if (!slot) return;
-  const bool completed = mPlay.CountDown(slot->ActorName());
-  slot->RemoveActorTag();
-  RefreshCurrentTag();
-  if (completed) mPlay.RefreshActorIsKey();
-  actor->IsKey = false;
-  engine::GameObject* effect = EndlessTagPlay::AttachFoundEffect(scene, actor);
+  engine::GameObject* effect = mPlay.TakeFind(scene, actor, slot, [this] { RefreshCurrentTag(); });
   ++mFoundLast;
   const bool missionCompleted = mFoundLast == total;
   if (missionCompleted) {
@@ -108,9 +95,7 @@ void SceneTimeSpecialEndlessLogic::CheckMission(Actor* actor) {
   // The completing find leaves the stopped clock alone (an addition would run it again).
   if (EndlessCorrectClickTime > 0 && !missionCompleted) {
     if (mTimeoutWindow) mTimeoutWindow->AddTimer(EndlessCorrectClickTime);
-    if (SpecialEndlessTagCountWindow* hud = Hud())
-      hud->PopupText(std::to_string(EndlessCorrectClickTime), actor->transform()->position(), engine::Color::white(),
-                     TagCountWindowBase::kPopupScale);
+    if (SpecialEndlessTagCountWindow* hud = Hud()) hud->PopupSecondsGiven(EndlessCorrectClickTime, actor->transform()->position());
   }
   if (SpecialEndlessTagCountWindow* hud = Hud()) hud->SetFoundActorCount(std::to_string(mFoundLast) + "/" + TotalText());
   engine::Ref<SceneTimeSpecialEndlessLogic> self(this);
@@ -126,11 +111,7 @@ void SceneTimeSpecialEndlessLogic::FinishFind(engine::GameObject* effect, Actor*
   Scene* scene = SceneRoot();
   ReturnFoundEffect(scene, effect);
   if (scene && actor) scene->EventHandler().ExecuteEvent(GlobalEventName::ActorEventName_FoundOut, actor);
-  if (slot) slot->RemoveActor();
-  mPlay.RefreshActorTag();
-  // Targets the emptied slots could not offer are drawn again now that they are filled.
-  RefreshCurrentTag();
-  mPlay.RefreshActorIsKey();
+  mPlay.RefillAfterFind(slot, [this] { RefreshCurrentTag(); });
 }
 
 Actor* SceneTimeSpecialEndlessLogic::GetNoFoundActor() {

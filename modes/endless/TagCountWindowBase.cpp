@@ -1,6 +1,7 @@
 #include "modes/endless/TagCountWindowBase.h"
 
 #include "core/events/GlobalEventName.h"
+#include "modes/windows/HudRise.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/TaskRunner.h"
 #include "platform/loop/WaitObject.h"
@@ -14,11 +15,7 @@
 namespace vh {
 namespace {
 
-void PlayWithDelay(engine::UITweener* tween, float delay) {
-  if (!tween) return;
-  tween->delay = delay;
-  tween->PlayForward();
-}
+constexpr engine::Color kTakenColor{1.0f, 0.0f, 0.0f, 1.0f};
 
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, int index) {
@@ -35,8 +32,8 @@ bool TagCountWindowBase::OnCreated(const WindowParams& param) {
   }
   mSceneRoot = *scene;
   mRaiseUITime = (*scene)->UIRiseTime;
-  PlayWithDelay(BGTweenPos.get(), mRaiseUITime);
-  PlayWithDelay(TVIconTweenPos.get(), mRaiseUITime);
+  PlayHudRise(BGTweenPos.get(), mRaiseUITime);
+  PlayHudRise(TVIconTweenPos.get(), mRaiseUITime);
   if (DynamicEventGameObject* tv = TVIconTweenPos ? DynamicEventGameObject::Get(TVIconTweenPos->gameObject()) : nullptr)
     tv->Click.Add([this](engine::PointerEventData&) { OnTVClick(); });
   return true;
@@ -53,14 +50,22 @@ void TagCountWindowBase::SetText(int place, int count, int textId) {
   if (LanguageTextBox* name = At(TagNameText, place)) name->SetTextId(textId);
 }
 
-void TagCountWindowBase::PopupText(const std::string& text, engine::Vector3 worldPosition, engine::Color color, float scale) {
+void TagCountWindowBase::PopupSecondsTaken(int seconds, engine::Vector3 worldPosition) {
+  PopupText("-" + std::to_string(seconds), worldPosition, kTakenColor);
+}
+
+void TagCountWindowBase::PopupSecondsGiven(int seconds, engine::Vector3 worldPosition) {
+  PopupText(std::to_string(seconds), worldPosition, engine::Color::white());
+}
+
+void TagCountWindowBase::PopupText(const std::string& text, engine::Vector3 worldPosition, engine::Color color) {
   engine::GameObject* shown = CreateUI(kShowTextTemplate, gameObject());
   if (!shown) {
     engine::Debug::LogError(std::string("No template: ") + kShowTextTemplate);
     return;
   }
   shown->transform()->SetPosition(worldPosition);
-  shown->transform()->SetLocalScale({scale, scale, 1.0f});
+  shown->transform()->SetLocalScale({kPopupScale, kPopupScale, 1.0f});
   if (auto* label = shown->GetComponentInChildren<engine::Text>(true)) {
     label->SetText(text);
     label->SetColor(color);

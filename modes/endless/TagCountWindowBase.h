@@ -38,8 +38,10 @@ class TagCountWindowBase : public WindowBase, public ISceneUI {
 
   // Text id 0 hides the place; otherwise the count and the tag's name show.
   void SetText(int place, int count, int textId);
-  // The text at a world position for as long as its alpha tween plays.
-  void PopupText(const std::string& text, engine::Vector3 worldPosition, engine::Color color, float scale);
+  // The seconds a wrong tap took ("-7", red) or a find gave ("5", white), popped up where the
+  // actor was tapped.
+  void PopupSecondsTaken(int seconds, engine::Vector3 worldPosition);
+  void PopupSecondsGiven(int seconds, engine::Vector3 worldPosition);
 
   ItemMap& GetItemMap() override { return mNoItems; }
   void Show(bool show, float duration) override;
@@ -56,6 +58,8 @@ class TagCountWindowBase : public WindowBase, public ISceneUI {
   Scene* SceneRoot() const { return mSceneRoot.get(); }
 
  private:
+  // The text at a world position for as long as its alpha tween plays.
+  void PopupText(const std::string& text, engine::Vector3 worldPosition, engine::Color color);
   engine::Task Popup(engine::Ref<engine::GameObject> shown);
   void OnTVClick();
 

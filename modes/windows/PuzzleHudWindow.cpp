@@ -1,6 +1,7 @@
 #include "modes/windows/PuzzleHudWindow.h"
 
 #include "core/events/GlobalEventName.h"
+#include "modes/windows/HudRise.h"
 #include "platform/log/Debug.h"
 #include "platform/object/World.h"
 #include "scene/bubble/BubbleDialog.h"
@@ -12,12 +13,6 @@
 
 namespace vh {
 namespace {
-
-void PlayWithDelay(engine::UITweener* tween, float delay) {
-  if (!tween) return;
-  tween->delay = delay;
-  tween->PlayForward();
-}
 
 // The button a tween carries on its object.
 DynamicEventGameObject* ButtonOf(const engine::UITweener* tween) {
@@ -34,9 +29,9 @@ bool PuzzleHudWindow::OnCreated(const WindowParams& param) {
   }
   mSceneRoot = *scene;
   mRaiseUITime = (*scene)->UIRiseTime;
-  PlayWithDelay(BGTweenPos.get(), mRaiseUITime);
-  PlayWithDelay(TVIconTweenPos.get(), mRaiseUITime);
-  PlayWithDelay(HintTweenPos.get(), mRaiseUITime);
+  PlayHudRise(BGTweenPos.get(), mRaiseUITime);
+  PlayHudRise(TVIconTweenPos.get(), mRaiseUITime);
+  PlayHudRise(HintTweenPos.get(), mRaiseUITime);
   if (DynamicEventGameObject* tv = ButtonOf(TVIconTweenPos.get()))
     tv->Click.Add([this](engine::PointerEventData&) { OnTVClick(); });
   if (DynamicEventGameObject* hint = ButtonOf(HintTweenPos.get())) {
