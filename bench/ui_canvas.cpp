@@ -4,6 +4,9 @@
 // early); BM_LayoutPassWithSprites/n: the same with sprites, so every size query reads its
 // canvas; both marked changed before each pass (goal at 2,000: <= 1 ms).
 // BM_LayoutSteadyFrame: the layout phase of a frame in which nothing changed (goal: <= 20 us).
+// BM_LayoutOneRootChanged: the 2,000 images as 20 panels, each its own layout root; one image of
+// one panel shown or hidden, then the layout phases of that frame and the next (which finds it
+// settled); BM_LayoutAllRootsChanged: one full layout pass of the same canvas, for comparison.
 // BM_CanvasPass: the whole canvas pass of a steady frame (placement, layout, draw list).
 // BM_Raycast: one tap's raycast through the canvas (goal: <= 20 us).
 #include <benchmark/benchmark.h>
@@ -11,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/device/Screen.h"
 #include "platform/loop/ClockSource.h"
@@ -98,6 +102,64 @@ void BM_LayoutSteadyFrame(benchmark::State& state) {
   for (auto _ : state) engine::LayoutRebuilder::RebuildAll();
 }
 BENCHMARK(BM_LayoutSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+// 20 panels side by side under a canvas without a group, so each is a layout root: a column of
+// two rows of 50 images with sprites.
+struct PanelCanvas {
+  static constexpr int kPanels = 20;
+  static constexpr int kRowsPerPanel = 2;
+  static constexpr int kImagesPerRow = kCanvasImages / (kPanels * kRowsPerPanel);
+
+  PanelCanvas() : runtime(std::make_unique<engine::ManualClockSource>()) {
+    engine::Screen::SetProfile(engine::DeviceProfile{});
+    auto* root = engine::GameObject::CreateUI("Canvas");
+    root->AddComponent<engine::Canvas>();
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = "tile";
+    sprite->textureName = "bench/tile";
+    sprite->textureSize = {16, 16};
+    sprite->rect = {0, 0, 16, 16};
+    for (int p = 0; p < kPanels; ++p) {
+      auto* panel = engine::GameObject::CreateUI("panel" + std::to_string(p), root);
+      static_cast<engine::RectTransform*>(panel->transform())->SetAnchoredPosition({static_cast<float>(p) * 50, 0});
+      panel->AddComponent<engine::VerticalLayoutGroup>()->SetSpacing(4);
+      for (int r = 0; r < kRowsPerPanel; ++r) {
+        auto* row = engine::GameObject::CreateUI("row" + std::to_string(r), panel);
+        row->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(2);
+        for (int i = 0; i < kImagesPerRow; ++i) {
+          auto* image = engine::GameObject::CreateUI("item", row);
+          image->AddComponent<engine::Image>()->SetSprite(sprite);
+          if (r == 0 && i == 0) firstImages.push_back(image);
+        }
+      }
+    }
+    runtime.Frame();
+    runtime.Frame();  // settled
+  }
+  engine::Runtime runtime;
+  std::vector<engine::GameObject*> firstImages;
+};
+
+void BM_LayoutOneRootChanged(benchmark::State& state) {
+  PanelCanvas canvas;
+  std::size_t turn = 0;
+  for (auto _ : state) {
+    engine::GameObject* image = canvas.firstImages[turn++ % canvas.firstImages.size()];
+    image->SetActive(!image->activeSelf());
+    engine::LayoutRebuilder::RebuildAll();
+    engine::LayoutRebuilder::RebuildAll();
+  }
+}
+BENCHMARK(BM_LayoutOneRootChanged)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutAllRootsChanged(benchmark::State& state) {
+  PanelCanvas canvas;
+  for (auto _ : state) {
+    engine::TreeVersion::LayoutChanged();
+    engine::LayoutRebuilder::RebuildAll();
+  }
+}
+BENCHMARK(BM_LayoutAllRootsChanged)->Unit(benchmark::kMicrosecond);
 
 void BM_CanvasPass(benchmark::State& state) {
   BenchCanvas canvas(kCanvasImages, Sprites::Some);

@@ -18,6 +18,17 @@ class JsonRepeatedKeys {
     return engine::HasRepeatedKey(object, [](const JsonData::Member& member) { return std::string_view(member.key); });
   }
 
+  // Whether the object has the keys of an object read before it, in the same order: that one's
+  // keys are known to be unique (checked and merged), so these are too. Rows of a table mostly
+  // repeat the keys of the row before them.
+  static bool HasTheKeysOf(const JsonData* previous, const JsonData::Object& object) {
+    const auto* before = previous ? std::get_if<JsonData::Object>(&previous->mValue) : nullptr;
+    if (!before || before->size() != object.size()) return false;
+    for (std::size_t i = 0; i < object.size(); ++i)
+      if ((*before)[i].key != object[i].key) return false;
+    return true;
+  }
+
   static void MergeInPlace(JsonData::Object& object) {
     JsonData::Object merged;
     for (JsonData::Member& member : object) {
@@ -114,7 +125,8 @@ class JsonDataBuilder final : public nlohmann::json_sax<nlohmann::ordered_json> 
 // JsonData::kMaxDepth, so the recursion is bounded.
 class JsonDataFastBuilder {
  public:
-  static void Build(simdjson::dom::element element, JsonData& out) {
+  // previous is the sibling read just before, if any.
+  static void Build(simdjson::dom::element element, JsonData& out, const JsonData* previous = nullptr) {
     using Type = simdjson::dom::element_type;
     switch (element.type()) {
       case Type::OBJECT: {
@@ -123,16 +135,19 @@ class JsonDataFastBuilder {
         JsonData::Object& object = out.mValue.emplace<JsonData::Object>();
         object.reserve(members.size());
         for (simdjson::dom::key_value_pair member : members) {
-          object.push_back({std::string(member.key), Child(member.value, out)});
+          const JsonData* before = object.empty() ? nullptr : object.back().value.get();
+          object.emplace_back(std::string(member.key), Child(member.value, out, before));
         }
-        if (JsonRepeatedKeys::HasRepeatedKey(object)) JsonRepeatedKeys::MergeInPlace(object);
+        if (!JsonRepeatedKeys::HasTheKeysOf(previous, object) && JsonRepeatedKeys::HasRepeatedKey(object))
+          JsonRepeatedKeys::MergeInPlace(object);
         break;
       }
       case Type::ARRAY: {
         simdjson::dom::array elements = element.get_array().value_unsafe();
         JsonData::Array& array = out.mValue.emplace<JsonData::Array>();
         array.reserve(elements.size());
-        for (simdjson::dom::element value : elements) array.push_back(Child(value, out));
+        for (simdjson::dom::element value : elements)
+          array.push_back(Child(value, out, array.empty() ? nullptr : array.back().get()));
         break;
       }
       case Type::STRING: out.mValue.emplace<std::string>(element.get_string().value_unsafe()); break;
@@ -146,10 +161,10 @@ class JsonDataFastBuilder {
   }
 
  private:
-  static std::unique_ptr<JsonData> Child(simdjson::dom::element element, JsonData& parent) {
+  static std::unique_ptr<JsonData> Child(simdjson::dom::element element, JsonData& parent, const JsonData* previous) {
     auto node = std::make_unique<JsonData>();
     node->mParent = &parent;
-    Build(element, *node);
+    Build(element, *node, previous);
     return node;
   }
 };

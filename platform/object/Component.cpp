@@ -14,7 +14,7 @@ bool Component::isActiveAndEnabled() const { return mEnabled && mGameObject && m
 void Component::SetEnabled(bool value) {
   if (mEnabled == value) return;
   mEnabled = value;
-  TreeVersion::StructureChanged();
+  TreeVersion::StructureChangedAt(mGameObject);
   if (!mGameObject || !mGameObject->activeInHierarchy() || mDestroyQueued) return;
   if (value && !mInEnabledState) mGameObject->world()->EnterEnabledState(this);
   else if (!value && mInEnabledState) mGameObject->world()->LeaveEnabledState(this);

@@ -35,7 +35,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   raw->mGameObject = this;
   if (!mTransform) mTransform = dynamic_cast<Transform*>(raw);
   mComponents.push_back(std::move(component));
-  TreeVersion::StructureChanged();
+  TreeVersion::StructureChangedAt(this);
   if (!mActiveInHierarchy) return;
   raw->mAwoken = true;
   detail::CallHook([raw] { raw->Awake(); });
@@ -57,7 +57,7 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::RefreshActiveInHierarchy() {
-  TreeVersion::LayoutChanged();
+  TreeVersion::LayoutChangedAt(this);
   // The whole subtree takes its new state first, so hooks see it settled (a parent's Awake
   // finds its children active).
   std::vector<Ref<GameObject>> changed;
@@ -109,7 +109,7 @@ void GameObject::SetParent(GameObject* parent) {
   auto self = mWorld->Detach(this);
   if (parent) mWorld->Adopt(parent, std::move(self));
   else mWorld->AddRoot(std::move(self));
-  TreeVersion::StructureChanged();
+  TreeVersion::StructureChangedAt(this);
   RefreshActiveInHierarchy();
   for (auto* c : GetComponentsInChildren<Component>(true)) {
     detail::CallHook([c] { c->OnTransformParentChanged(); });
@@ -133,7 +133,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move(list[static_cast<std::size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(self));
-  TreeVersion::LayoutChanged();
+  TreeVersion::ChildListChanged(mParent);
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {

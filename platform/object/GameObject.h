@@ -1,6 +1,7 @@
 #pragma once
 // A named node of the object tree: active flag, parent, ordered children and ordered components.
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -105,6 +106,7 @@ class GameObject final : public Object {
  private:
   friend class World;
   friend class Component;
+  friend class LayoutMarks;
   GameObject(std::string name, World* world);
 
   void Attach(std::unique_ptr<Component> component);
@@ -132,6 +134,9 @@ class GameObject final : public Object {
   bool mPersistent = false;
   bool mAwaitingFree = false;  // torn down, freed at the end of the destroy flush
   unsigned mDeactivations = 0;
+  // Marked for the layout pass, itself or its child list, in this epoch of marks.
+  std::uint64_t mLayoutMarkEpoch = 0;
+  std::uint64_t mChildListMarkEpoch = 0;
 };
 
 template <class T>

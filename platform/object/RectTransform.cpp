@@ -3,14 +3,14 @@
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-  if (auto* up = dynamic_cast<RectTransform*>(parent())) return up->rect();
+  if (auto* up = Of(parent())) return up->rect();
   return {0, 0, 0, 0};
 }
 
 Rect RectTransform::rect() const {
   if (mRectVersion == TreeVersion::layout()) return mRect;
   Vector2 parentSize = mRootSize;
-  if (auto* up = dynamic_cast<RectTransform*>(parent())) parentSize = up->rect().size();
+  if (auto* up = Of(parent())) parentSize = up->rect().size();
   Vector2 size = Vector2::Scale(parentSize, mAnchorMax - mAnchorMin) + mSizeDelta;
   mRect = {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
   mRectVersion = TreeVersion::layout();
@@ -28,8 +28,8 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 value) {
-  TreeVersion::Set(mAnchoredPosition, Vector2{value.x, value.y} - AnchorReference(ParentRect()));
-  TreeVersion::Set(mLocalZ, value.z);
+  TreeVersion::SetAt(gameObject(), mAnchoredPosition, Vector2{value.x, value.y} - AnchorReference(ParentRect()));
+  TreeVersion::SetAt(gameObject(), mLocalZ, value.z);
 }
 
 Vector2 RectTransform::offsetMin() const { return mAnchoredPosition - Vector2::Scale(mSizeDelta, mPivot); }
@@ -40,14 +40,14 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 value) {
   Vector2 offset = value - offsetMin();
-  TreeVersion::Set(mSizeDelta, mSizeDelta - offset);
-  TreeVersion::Set(mAnchoredPosition, mAnchoredPosition + Vector2::Scale(offset, Vector2::one() - mPivot));
+  TreeVersion::SetAt(gameObject(), mSizeDelta, mSizeDelta - offset);
+  TreeVersion::SetAt(gameObject(), mAnchoredPosition, mAnchoredPosition + Vector2::Scale(offset, Vector2::one() - mPivot));
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
   Vector2 offset = value - offsetMax();
-  TreeVersion::Set(mSizeDelta, mSizeDelta + offset);
-  TreeVersion::Set(mAnchoredPosition, mAnchoredPosition + Vector2::Scale(offset, mPivot));
+  TreeVersion::SetAt(gameObject(), mSizeDelta, mSizeDelta + offset);
+  TreeVersion::SetAt(gameObject(), mAnchoredPosition, mAnchoredPosition + Vector2::Scale(offset, mPivot));
 }
 
 }  // namespace engine

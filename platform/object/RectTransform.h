@@ -11,17 +11,21 @@ namespace engine {
 class RectTransform : public Transform {
  public:
   RectTransform() { mReadByLayout = true; }
+  // The transform as a rect transform, or null when it is a plain one.
+  static RectTransform* Of(Transform* transform) {
+    return transform && transform->isRectTransform() ? static_cast<RectTransform*>(transform) : nullptr;
+  }
 
   Vector2 anchorMin() const { return mAnchorMin; }
   Vector2 anchorMax() const { return mAnchorMax; }
   Vector2 pivot() const { return mPivot; }
   Vector2 anchoredPosition() const { return mAnchoredPosition; }
   Vector2 sizeDelta() const { return mSizeDelta; }
-  void SetAnchorMin(Vector2 value) { TreeVersion::Set(mAnchorMin, value); }
-  void SetAnchorMax(Vector2 value) { TreeVersion::Set(mAnchorMax, value); }
-  void SetPivot(Vector2 value) { TreeVersion::Set(mPivot, value); }
-  void SetAnchoredPosition(Vector2 value) { TreeVersion::Set(mAnchoredPosition, value); }
-  void SetSizeDelta(Vector2 value) { TreeVersion::Set(mSizeDelta, value); }
+  void SetAnchorMin(Vector2 value) { TreeVersion::SetAt(gameObject(), mAnchorMin, value); }
+  void SetAnchorMax(Vector2 value) { TreeVersion::SetAt(gameObject(), mAnchorMax, value); }
+  void SetPivot(Vector2 value) { TreeVersion::SetAt(gameObject(), mPivot, value); }
+  void SetAnchoredPosition(Vector2 value) { TreeVersion::SetAt(gameObject(), mAnchoredPosition, value); }
+  void SetSizeDelta(Vector2 value) { TreeVersion::SetAt(gameObject(), mSizeDelta, value); }
 
   Vector2 offsetMin() const;
   Vector2 offsetMax() const;
@@ -31,7 +35,7 @@ class RectTransform : public Transform {
   // The rectangle in local space, relative to the pivot.
   Rect rect() const;
   // Size set on an object with no rectangle parent (a root canvas sets its screen size here).
-  void SetRootSize(Vector2 size) { TreeVersion::Set(mRootSize, size); }
+  void SetRootSize(Vector2 size) { TreeVersion::SetAt(gameObject(), mRootSize, size); }
 
   Vector3 localPosition() const override;
   void SetLocalPosition(Vector3 value) override;

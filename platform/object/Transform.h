@@ -27,6 +27,9 @@ class Transform : public Component {
   Vector3 localEulerAngles() const { return mLocalEuler; }
   void SetLocalEulerAngles(Vector3 degrees);
 
+  // Only rect transforms are read by layouts: the flag tells them apart without a cast.
+  bool isRectTransform() const { return mReadByLayout; }
+
   Vector3 position() const;
   void SetPosition(Vector3 world);
   Quaternion rotation() const;
@@ -42,7 +45,7 @@ class Transform : public Component {
  private:
   template <class T>
   void SetValue(T& field, const T& value) {
-    if (mReadByLayout) TreeVersion::Set(field, value);
+    if (mReadByLayout) TreeVersion::SetAt(gameObject(), field, value);
     else field = value;
   }
 

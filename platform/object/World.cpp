@@ -39,14 +39,14 @@ GameObject* World::FindRoot(std::string_view name) const {
 }
 
 GameObject* World::AddRoot(std::unique_ptr<GameObject> object) {
-  TreeVersion::LayoutChanged();
+  TreeVersion::LayoutChangedAt(object.get());
   object->mParent = nullptr;
   mRoots.push_back(std::move(object));
   return mRoots.back().get();
 }
 
 void World::Adopt(GameObject* parent, std::unique_ptr<GameObject> child) {
-  TreeVersion::LayoutChanged();
+  TreeVersion::ChildListChanged(parent);
   child->mParent = parent;
   parent->mChildren.push_back(std::move(child));
 }
@@ -57,13 +57,13 @@ std::unique_ptr<GameObject> World::Detach(GameObject* object) {
   if (it == list.end()) return nullptr;
   auto holder = std::move(*it);
   list.erase(it);
-  TreeVersion::LayoutChanged();
+  TreeVersion::ChildListChanged(object->mParent);
   holder->mParent = nullptr;
   return holder;
 }
 
 void World::EnterEnabledState(Component* c) {
-  TreeVersion::LayoutChanged();
+  TreeVersion::LayoutChangedAt(c->mGameObject);
   c->mInEnabledState = true;
   detail::CallHook([c] { c->OnEnable(); });
   if (!c->mInEnabledState || !c->IsAlive()) return;
@@ -72,7 +72,7 @@ void World::EnterEnabledState(Component* c) {
 }
 
 void World::LeaveEnabledState(Component* c) {
-  TreeVersion::LayoutChanged();
+  TreeVersion::LayoutChangedAt(c->mGameObject);
   c->mInEnabledState = false;
   if (c->mUpdateSlot >= 0) {
     mUpdate[static_cast<std::size_t>(c->mUpdateSlot)] = nullptr;
@@ -199,10 +199,10 @@ void World::FreeTornDown() {
   for (GameObject* object : mTornDown) {
     auto* list = object->mParent ? &object->mParent->mChildren : &mRoots;
     if (lists.empty() || lists.back() != list) lists.push_back(list);
+    TreeVersion::ChildListChanged(object->mParent);
   }
   std::sort(lists.begin(), lists.end());
   lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
-  TreeVersion::LayoutChanged();
   std::vector<std::unique_ptr<GameObject>> freed;
   freed.reserve(mTornDown.size());
   mTornDown.clear();
@@ -266,10 +266,11 @@ void World::FreeGameObject(GameObject* object) {
 }
 
 void World::FreeComponent(Component* c) {
-  auto& list = c->mGameObject->mComponents;
+  GameObject* owner = c->mGameObject;
+  auto& list = owner->mComponents;
   auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
-  if (it != list.end()) list.erase(it);
-  TreeVersion::StructureChanged();
+  if (it != list.end()) list.erase(it);  // frees c
+  TreeVersion::StructureChangedAt(owner);
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {

@@ -25,12 +25,13 @@ const T* As(const Graphic* graphic) {
 
 }  // namespace
 
-SDL_FPoint CanvasRenderer::Placement::ToPixel(Vector2 point) const {
-  float u = local.width != 0 ? (point.x - local.x) / local.width : 0;
-  float v = local.height != 0 ? (point.y - local.y) / local.height : 0;
-  Vector2 p = origin + axisX * u + axisY * v;
-  return {p.x, p.y};
-}
+CanvasRenderer::Placement::Placement(Vector2 origin, Vector2 axisX, Vector2 axisY, const Rect& local)
+    : origin(origin),
+      axisX(axisX),
+      axisY(axisY),
+      local(local),
+      perUnitX(local.width != 0 ? axisX / local.width : Vector2{}),
+      perUnitY(local.height != 0 ? axisY / local.height : Vector2{}) {}
 
 float CanvasRenderer::Placement::scale() const {
   if (local.width > 0) return std::hypot(axisX.x, axisX.y) / local.width;
@@ -92,12 +93,9 @@ void CanvasRenderer::DrawList(const CanvasDrawList& list, const Camera* camera) 
     if (!graphic || !item.visible || item.color.a <= 0) continue;
     std::optional<SDL_Rect> clip = ClipOf(list, item.clip, camera);
     if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
-    Placement place;
     Vector2 bottomLeft = ToPixelSpace(item.worldCorners[0], camera);
-    place.origin = bottomLeft;
-    place.axisX = ToPixelSpace(item.worldCorners[3], camera) - bottomLeft;
-    place.axisY = ToPixelSpace(item.worldCorners[1], camera) - bottomLeft;
-    place.local = item.localRect;
+    const Placement place(bottomLeft, ToPixelSpace(item.worldCorners[3], camera) - bottomLeft,
+                          ToPixelSpace(item.worldCorners[1], camera) - bottomLeft, item.localRect);
     if (const auto* text = As<Text>(graphic)) {
       DrawText(*text, item, place, clip);
     } else if (const auto* image = As<Image>(graphic)) {
@@ -128,10 +126,11 @@ void CanvasRenderer::AddMesh(const ImageMesh& mesh, const Placement& place, SDL_
     for (const MeshVertex& v : mesh.vertices) *out++ = {place.ToPixel(v.position), color, {0, 0}};
   } else {
     // Mesh texels count from the image's bottom-left; texture rows run from the top.
-    float w = static_cast<float>(region->textureWidth), h = static_cast<float>(region->textureHeight);
+    const float perTexelX = 1.0f / static_cast<float>(region->textureWidth);
+    const float perTexelY = 1.0f / static_cast<float>(region->textureHeight);
     float left = static_cast<float>(region->region.x), bottom = static_cast<float>(region->region.y + region->region.h);
     for (const MeshVertex& v : mesh.vertices)
-      *out++ = {place.ToPixel(v.position), color, {(left + v.texel.x) / w, (bottom - v.texel.y) / h}};
+      *out++ = {place.ToPixel(v.position), color, {(left + v.texel.x) * perTexelX, (bottom - v.texel.y) * perTexelY}};
   }
 }
 

@@ -33,11 +33,18 @@ class CanvasRenderer {
  private:
   // Local points of one draw item to renderer pixels (top-left origin).
   struct Placement {
-    Vector2 origin, axisX, axisY;
-    Rect local;
-    SDL_FPoint ToPixel(Vector2 point) const;
+    Placement(Vector2 origin, Vector2 axisX, Vector2 axisY, const Rect& local);
+    SDL_FPoint ToPixel(Vector2 point) const {
+      Vector2 p = origin + perUnitX * (point.x - local.x) + perUnitY * (point.y - local.y);
+      return {p.x, p.y};
+    }
     // Renderer pixels per local unit along the rect's width.
     float scale() const;
+
+    Vector2 origin, axisX, axisY;
+    Rect local;
+    // The axes divided by the rect's size once, not at every vertex.
+    Vector2 perUnitX, perUnitY;
   };
 
   void DrawList(const CanvasDrawList& list, const Camera* camera);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/render/UninitialisedAllocator.h"
+
 namespace engine {
 
 class GeometryBatch {
@@ -33,8 +35,8 @@ class GeometryBatch {
   SDL_Texture* mTexture = nullptr;
   std::optional<SDL_Rect> mClip;
   bool mClipApplied = false;
-  std::vector<SDL_Vertex> mVertices;
-  std::vector<int> mIndices;
+  std::vector<SDL_Vertex, UninitialisedAllocator<SDL_Vertex>> mVertices;
+  std::vector<int, UninitialisedAllocator<int>> mIndices;
   Counts mCounts;
   std::vector<SDL_Texture*> mTexturesUsed;
 };

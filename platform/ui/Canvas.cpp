@@ -54,7 +54,7 @@ class DrawListBuilder {
   void Visit(GameObject& object, const Matrix4x4& parentToWorld, const Rect& parentRect, GroupState group, int clip,
              bool isRoot) {
     if (!object.activeInHierarchy()) return;
-    auto* rt = dynamic_cast<RectTransform*>(object.transform());
+    auto* rt = RectTransform::Of(object.transform());
     if (!rt) return;
     Vector2 anchorMin = rt->anchorMin(), anchorMax = rt->anchorMax(), pivot = rt->pivot();
     Vector2 size = isRoot ? rt->rect().size()

@@ -14,9 +14,9 @@ class ContentSizeFitter : public UIBehaviour, public ILayoutController {
   unsigned uiRoles() const override { return kUiRoleLayoutController; }
 
   FitMode horizontalFit() const { return mFit[0]; }
-  void SetHorizontalFit(FitMode mode) { mFit[0] = mode; TreeVersion::LayoutChanged(); }
+  void SetHorizontalFit(FitMode mode) { mFit[0] = mode; TreeVersion::LayoutChangedAt(gameObject()); }
   FitMode verticalFit() const { return mFit[1]; }
-  void SetVerticalFit(FitMode mode) { mFit[1] = mode; TreeVersion::LayoutChanged(); }
+  void SetVerticalFit(FitMode mode) { mFit[1] = mode; TreeVersion::LayoutChangedAt(gameObject()); }
 
   void SetLayoutHorizontal() override { Fit(0); }
   void SetLayoutVertical() override { Fit(1); }

@@ -13,17 +13,17 @@ class GridLayoutGroup : public LayoutGroup {
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
   Corner startCorner() const { return mStartCorner; }
-  void SetStartCorner(Corner value) { mStartCorner = value; TreeVersion::LayoutChanged(); }
+  void SetStartCorner(Corner value) { mStartCorner = value; TreeVersion::LayoutChangedAt(gameObject()); }
   Axis startAxis() const { return mStartAxis; }
-  void SetStartAxis(Axis value) { mStartAxis = value; TreeVersion::LayoutChanged(); }
+  void SetStartAxis(Axis value) { mStartAxis = value; TreeVersion::LayoutChangedAt(gameObject()); }
   Vector2 cellSize() const { return mCellSize; }
-  void SetCellSize(Vector2 value) { mCellSize = value; TreeVersion::LayoutChanged(); }
+  void SetCellSize(Vector2 value) { mCellSize = value; TreeVersion::LayoutChangedAt(gameObject()); }
   Vector2 spacing() const { return mSpacing; }
-  void SetSpacing(Vector2 value) { mSpacing = value; TreeVersion::LayoutChanged(); }
+  void SetSpacing(Vector2 value) { mSpacing = value; TreeVersion::LayoutChangedAt(gameObject()); }
   Constraint constraint() const { return mConstraint; }
-  void SetConstraint(Constraint value) { mConstraint = value; TreeVersion::LayoutChanged(); }
+  void SetConstraint(Constraint value) { mConstraint = value; TreeVersion::LayoutChangedAt(gameObject()); }
   int constraintCount() const { return mConstraintCount; }
-  void SetConstraintCount(int value) { mConstraintCount = value < 1 ? 1 : value; TreeVersion::LayoutChanged(); }
+  void SetConstraintCount(int value) { mConstraintCount = value < 1 ? 1 : value; TreeVersion::LayoutChangedAt(gameObject()); }
 
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override;

@@ -10,22 +10,22 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float spacing() const { return mSpacing; }
-  void SetSpacing(float value) { mSpacing = value; TreeVersion::LayoutChanged(); }
+  void SetSpacing(float value) { mSpacing = value; TreeVersion::LayoutChangedAt(gameObject()); }
   bool childForceExpandWidth() const { return mForceExpand[0]; }
-  void SetChildForceExpandWidth(bool value) { mForceExpand[0] = value; TreeVersion::LayoutChanged(); }
+  void SetChildForceExpandWidth(bool value) { mForceExpand[0] = value; TreeVersion::LayoutChangedAt(gameObject()); }
   bool childForceExpandHeight() const { return mForceExpand[1]; }
-  void SetChildForceExpandHeight(bool value) { mForceExpand[1] = value; TreeVersion::LayoutChanged(); }
+  void SetChildForceExpandHeight(bool value) { mForceExpand[1] = value; TreeVersion::LayoutChangedAt(gameObject()); }
   bool childControlWidth() const { return mControl[0]; }
-  void SetChildControlWidth(bool value) { mControl[0] = value; TreeVersion::LayoutChanged(); }
+  void SetChildControlWidth(bool value) { mControl[0] = value; TreeVersion::LayoutChangedAt(gameObject()); }
   bool childControlHeight() const { return mControl[1]; }
-  void SetChildControlHeight(bool value) { mControl[1] = value; TreeVersion::LayoutChanged(); }
+  void SetChildControlHeight(bool value) { mControl[1] = value; TreeVersion::LayoutChangedAt(gameObject()); }
   bool childScaleWidth() const { return mScale[0]; }
-  void SetChildScaleWidth(bool value) { mScale[0] = value; TreeVersion::LayoutChanged(); }
+  void SetChildScaleWidth(bool value) { mScale[0] = value; TreeVersion::LayoutChangedAt(gameObject()); }
   bool childScaleHeight() const { return mScale[1]; }
-  void SetChildScaleHeight(bool value) { mScale[1] = value; TreeVersion::LayoutChanged(); }
+  void SetChildScaleHeight(bool value) { mScale[1] = value; TreeVersion::LayoutChangedAt(gameObject()); }
   // Places the last child first.
   bool reverseArrangement() const { return mReverse; }
-  void SetReverseArrangement(bool value) { mReverse = value; TreeVersion::LayoutChanged(); }
+  void SetReverseArrangement(bool value) { mReverse = value; TreeVersion::LayoutChangedAt(gameObject()); }
 
  protected:
   void CalcAlongAxis(int axis, bool isVertical);

@@ -13,6 +13,9 @@ class ILayoutController {
   virtual void CalculateLayoutInputVertical() {}
   // Fitters size their own rect; on one object they run before the group that places children.
   virtual bool controlsOwnSize() const { return false; }
+  // Reads objects that may sit outside its own subtree (a scroll view's content and bars): it
+  // is laid out, with its subtree, in every pass that lays out anything.
+  virtual bool readsOutsideItsSubtree() const { return false; }
 };
 
 }  // namespace engine

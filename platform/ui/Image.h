@@ -19,21 +19,21 @@ class Image : public Graphic, public ILayoutElement {
   unsigned uiRoles() const override { return kUiRoleGraphic | kUiRoleLayoutElement; }
 
   const std::shared_ptr<const Sprite>& sprite() const { return mSprite; }
-  void SetSprite(std::shared_ptr<const Sprite> sprite) { mSprite = std::move(sprite); TreeVersion::LayoutChanged(); }
+  void SetSprite(std::shared_ptr<const Sprite> sprite) { mSprite = std::move(sprite); TreeVersion::LayoutChangedAt(gameObject()); }
   Type type() const { return mType; }
-  void SetType(Type type) { mType = type; TreeVersion::LayoutChanged(); }
+  void SetType(Type type) { mType = type; TreeVersion::LayoutChangedAt(gameObject()); }
   bool preserveAspect() const { return mPreserveAspect; }
-  void SetPreserveAspect(bool value) { mPreserveAspect = value; TreeVersion::LayoutChanged(); }
+  void SetPreserveAspect(bool value) { mPreserveAspect = value; TreeVersion::LayoutChangedAt(gameObject()); }
   bool fillCenter() const { return mFillCenter; }
-  void SetFillCenter(bool value) { mFillCenter = value; TreeVersion::LayoutChanged(); }
+  void SetFillCenter(bool value) { mFillCenter = value; TreeVersion::LayoutChangedAt(gameObject()); }
   FillMethod fillMethod() const { return mFillMethod; }
-  void SetFillMethod(FillMethod method) { mFillMethod = method; TreeVersion::LayoutChanged(); }
+  void SetFillMethod(FillMethod method) { mFillMethod = method; TreeVersion::LayoutChangedAt(gameObject()); }
   float fillAmount() const { return mFillAmount; }
   void SetFillAmount(float value);
   bool fillClockwise() const { return mFillClockwise; }
-  void SetFillClockwise(bool value) { mFillClockwise = value; TreeVersion::LayoutChanged(); }
+  void SetFillClockwise(bool value) { mFillClockwise = value; TreeVersion::LayoutChangedAt(gameObject()); }
   FillOrigin fillOrigin() const { return mFillOrigin; }
-  void SetFillOrigin(FillOrigin value) { mFillOrigin = value; TreeVersion::LayoutChanged(); }
+  void SetFillOrigin(FillOrigin value) { mFillOrigin = value; TreeVersion::LayoutChangedAt(gameObject()); }
 
   // Sprite pixels per canvas unit: the sprite's density over the canvas's reference density.
   float pixelsPerUnit() const;

@@ -11,21 +11,21 @@ class LayoutElement : public UIBehaviour, public ILayoutElement {
   unsigned uiRoles() const override { return kUiRoleLayoutElement; }
 
   bool ignoreLayout() const override { return mIgnoreLayout; }
-  void SetIgnoreLayout(bool value) { mIgnoreLayout = value; TreeVersion::LayoutChanged(); }
+  void SetIgnoreLayout(bool value) { mIgnoreLayout = value; TreeVersion::LayoutChangedAt(gameObject()); }
   float minWidth() const override { return mMinWidth; }
-  void SetMinWidth(float value) { mMinWidth = value; TreeVersion::LayoutChanged(); }
+  void SetMinWidth(float value) { mMinWidth = value; TreeVersion::LayoutChangedAt(gameObject()); }
   float minHeight() const override { return mMinHeight; }
-  void SetMinHeight(float value) { mMinHeight = value; TreeVersion::LayoutChanged(); }
+  void SetMinHeight(float value) { mMinHeight = value; TreeVersion::LayoutChangedAt(gameObject()); }
   float preferredWidth() const override { return mPreferredWidth; }
-  void SetPreferredWidth(float value) { mPreferredWidth = value; TreeVersion::LayoutChanged(); }
+  void SetPreferredWidth(float value) { mPreferredWidth = value; TreeVersion::LayoutChangedAt(gameObject()); }
   float preferredHeight() const override { return mPreferredHeight; }
-  void SetPreferredHeight(float value) { mPreferredHeight = value; TreeVersion::LayoutChanged(); }
+  void SetPreferredHeight(float value) { mPreferredHeight = value; TreeVersion::LayoutChangedAt(gameObject()); }
   float flexibleWidth() const override { return mFlexibleWidth; }
-  void SetFlexibleWidth(float value) { mFlexibleWidth = value; TreeVersion::LayoutChanged(); }
+  void SetFlexibleWidth(float value) { mFlexibleWidth = value; TreeVersion::LayoutChangedAt(gameObject()); }
   float flexibleHeight() const override { return mFlexibleHeight; }
-  void SetFlexibleHeight(float value) { mFlexibleHeight = value; TreeVersion::LayoutChanged(); }
+  void SetFlexibleHeight(float value) { mFlexibleHeight = value; TreeVersion::LayoutChangedAt(gameObject()); }
   int layoutPriority() const override { return mLayoutPriority; }
-  void SetLayoutPriority(int value) { mLayoutPriority = value; TreeVersion::LayoutChanged(); }
+  void SetLayoutPriority(int value) { mLayoutPriority = value; TreeVersion::LayoutChangedAt(gameObject()); }
 
  private:
   bool mIgnoreLayout = false;

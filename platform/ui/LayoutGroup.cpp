@@ -16,7 +16,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   mFirstElement.assign(1, 0);
   for (const auto& child : gameObject()->children()) {
     if (!child->activeInHierarchy()) continue;
-    auto* rt = dynamic_cast<RectTransform*>(child->transform());
+    auto* rt = RectTransform::Of(child->transform());
     if (!rt) continue;
     size_t mark = mElements.size();
     if (!LayoutUtility::CollectElements(*rt, mElements)) {

@@ -19,9 +19,9 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutCon
   unsigned uiRoles() const override { return kUiRoleLayoutElement | kUiRoleLayoutController; }
 
   const RectOffset& padding() const { return mPadding; }
-  void SetPadding(RectOffset value) { mPadding = value; TreeVersion::LayoutChanged(); }
+  void SetPadding(RectOffset value) { mPadding = value; TreeVersion::LayoutChangedAt(gameObject()); }
   TextAnchor childAlignment() const { return mChildAlignment; }
-  void SetChildAlignment(TextAnchor value) { mChildAlignment = value; TreeVersion::LayoutChanged(); }
+  void SetChildAlignment(TextAnchor value) { mChildAlignment = value; TreeVersion::LayoutChangedAt(gameObject()); }
 
   void CalculateLayoutInputHorizontal() override;
   float minWidth() const override { return mTotalMin[0]; }

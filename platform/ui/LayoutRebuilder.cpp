@@ -5,6 +5,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/HookCall.h"
+#include "platform/object/LayoutMarks.h"
 #include "platform/object/RectTransform.h"
 #include "platform/object/TreeVersion.h"
 #include "platform/ui/ILayoutController.h"
@@ -13,8 +14,6 @@ namespace engine {
 namespace {
 
 bool gRebuilding = false;
-// The layout counter after the last full pass that itself changed nothing; 0 when none.
-std::uint64_t gSettledAt = 0;
 
 int Depth(const GameObject* o) {
   int depth = 0;
@@ -38,12 +37,12 @@ std::vector<LayoutRebuilder::Entry>& LayoutRebuilder::Controllers() {
 void LayoutRebuilder::Register(Component* component, ILayoutController* controller) {
   Unregister(component);
   Controllers().push_back({component, controller});
-  TreeVersion::LayoutChanged();
+  TreeVersion::LayoutChangedAt(component->gameObject());
 }
 
 void LayoutRebuilder::Unregister(Component* component) {
   std::erase_if(Controllers(), [component](const Entry& e) { return e.component == component; });
-  TreeVersion::LayoutChanged();
+  TreeVersion::LayoutChangedAt(component->gameObject());
 }
 
 bool LayoutRebuilder::rebuilding() { return gRebuilding; }
@@ -117,15 +116,51 @@ void LayoutRebuilder::Run(Scratch& scratch) {
   gRebuilding = wasRebuilding;
 }
 
+void LayoutRebuilder::KeepThoseUnderMarkedRoots(Scratch& scratch) {
+  auto& holders = scratch.holders;
+  holders.clear();
+  for (const Entry& e : scratch.entries) holders.push_back(e.component->gameObject());
+  std::sort(holders.begin(), holders.end());
+  auto holdsController = [&holders](const GameObject* o) {
+    return std::binary_search(holders.begin(), holders.end(), o);
+  };
+  auto& roots = scratch.roots;
+  roots.clear();
+  auto addRootOf = [&](const GameObject* o) {
+    while (o->parent() && holdsController(o->parent())) o = o->parent();
+    roots.push_back(o);
+  };
+  // Objects destroyed since they were marked read as null: their parents' lists were marked.
+  for (const Ref<GameObject>& ref : scratch.marked)
+    if (const GameObject* o = ref.get()) addRootOf(o);
+  for (const Ref<GameObject>& ref : scratch.childLists)
+    if (const GameObject* o = ref.get(); o && holdsController(o)) addRootOf(o);
+  if (roots.empty()) {
+    scratch.entries.clear();
+    return;
+  }
+  for (const Entry& e : scratch.entries)
+    if (e.controller->readsOutsideItsSubtree()) roots.push_back(e.component->gameObject());
+  std::sort(roots.begin(), roots.end());
+  roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+  std::erase_if(scratch.entries, [&roots](const Entry& e) {
+    for (const GameObject* o = e.component->gameObject(); o; o = o->parent())
+      if (std::binary_search(roots.begin(), roots.end(), o)) return false;
+    return true;
+  });
+}
+
 void LayoutRebuilder::RebuildAll() {
-  // A pass over an unchanged tree would set every rect to what it already is.
-  if (gSettledAt == TreeVersion::layout()) return;
-  const std::uint64_t before = TreeVersion::layout();
+  // Nothing a layout reads has changed since the last pass.
+  if (LayoutMarks::empty()) return;
   ScratchLevel level(ScratchPool());
+  Scratch& scratch = level.get();
+  bool anywhere = false;
+  LayoutMarks::Take(scratch.marked, scratch.childLists, anywhere);
   for (const Entry& e : Controllers())
-    if (e.component->isActiveAndEnabled()) level.get().entries.push_back(e);
-  Run(level.get());
-  gSettledAt = TreeVersion::layout() == before ? before : 0;
+    if (e.component->isActiveAndEnabled()) scratch.entries.push_back(e);
+  if (!anywhere) KeepThoseUnderMarkedRoots(scratch);
+  Run(scratch);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {

@@ -1,15 +1,21 @@
 #pragma once
-// The layout pass: every enabled layout controller (group or fitter) is run in a frame where
-// something a layout reads has changed (TreeVersion::layout()), sizes gathered from the
-// deepest controllers up, then set from the top down; widths first, then heights, since a
-// height may depend on a width (wrapped text). A pass that moves something is run again the
-// next frame, until one changes nothing.
+// The layout pass: the enabled layout controllers (groups and fitters) under the layout roots
+// of what changed since the last pass are run, sizes gathered from the deepest controllers up,
+// then set from the top down; widths first, then heights, since a height may depend on a width
+// (wrapped text). A change's layout root is the object changed, or its topmost ancestor reached
+// through parents that hold a controller (a group reads its children); a changed child list
+// matters only where a controller holds it. A change made with no object at hand lays out
+// everything. A pass that moves something is run again the next frame around what it moved,
+// until one changes nothing.
 #include <deque>
 #include <vector>
+
+#include "platform/object/Ref.h"
 
 namespace engine {
 
 class Component;
+class GameObject;
 class ILayoutController;
 class RectTransform;
 
@@ -35,11 +41,16 @@ class LayoutRebuilder {
   };
   // Buffers of one pass, kept between frames; a pass run from inside another gets its own.
   struct Scratch {
+    std::vector<Ref<GameObject>> marked;
+    std::vector<Ref<GameObject>> childLists;
+    std::vector<const GameObject*> holders;
+    std::vector<const GameObject*> roots;
     std::vector<Entry> entries;
     std::vector<Ranked> deepestFirst;
     std::vector<Ranked> topDown;
   };
   class ScratchLevel;
+  static void KeepThoseUnderMarkedRoots(Scratch& scratch);
   static void Run(Scratch& scratch);
   static std::vector<Entry>& Controllers();
   static std::deque<Scratch>& ScratchPool();

@@ -86,7 +86,7 @@ bool IgnoresLayout(const RectTransform& rect) {
 
 void SetSizeWithCurrentAnchors(RectTransform& rect, int axis, float size) {
   Vector2 parentSize;
-  if (auto* up = dynamic_cast<RectTransform*>(rect.parent())) parentSize = up->rect().size();
+  if (auto* up = RectTransform::Of(rect.parent())) parentSize = up->rect().size();
   Vector2 span = rect.anchorMax() - rect.anchorMin();
   Vector2 delta = rect.sizeDelta();
   if (axis == 0) delta.x = size - parentSize.x * span.x;

@@ -31,23 +31,23 @@ class ScrollRect : public UIBehaviour,
   unsigned uiRoles() const override { return kUiRoleLayoutController; }
 
   RectTransform* content() const { return mContent.get(); }
-  void SetContent(RectTransform* value) { mContent = value; TreeVersion::LayoutChanged(); }
+  void SetContent(RectTransform* value) { mContent = value; TreeVersion::LayoutChangedAt(gameObject()); }
   bool horizontal() const { return mHorizontal; }
-  void SetHorizontal(bool value) { mHorizontal = value; TreeVersion::LayoutChanged(); }
+  void SetHorizontal(bool value) { mHorizontal = value; TreeVersion::LayoutChangedAt(gameObject()); }
   bool vertical() const { return mVertical; }
-  void SetVertical(bool value) { mVertical = value; TreeVersion::LayoutChanged(); }
+  void SetVertical(bool value) { mVertical = value; TreeVersion::LayoutChangedAt(gameObject()); }
   MovementType movementType() const { return mMovementType; }
-  void SetMovementType(MovementType value) { mMovementType = value; TreeVersion::LayoutChanged(); }
+  void SetMovementType(MovementType value) { mMovementType = value; TreeVersion::LayoutChangedAt(gameObject()); }
   // Smooth time in seconds of the spring back.
   float elasticity() const { return mElasticity; }
-  void SetElasticity(float value) { mElasticity = value; TreeVersion::LayoutChanged(); }
+  void SetElasticity(float value) { mElasticity = value; TreeVersion::LayoutChangedAt(gameObject()); }
   bool inertia() const { return mInertia; }
-  void SetInertia(bool value) { mInertia = value; TreeVersion::LayoutChanged(); }
+  void SetInertia(bool value) { mInertia = value; TreeVersion::LayoutChangedAt(gameObject()); }
   // Share of the velocity kept after one second of free movement.
   float decelerationRate() const { return mDecelerationRate; }
-  void SetDecelerationRate(float value) { mDecelerationRate = value; TreeVersion::LayoutChanged(); }
+  void SetDecelerationRate(float value) { mDecelerationRate = value; TreeVersion::LayoutChangedAt(gameObject()); }
   float scrollSensitivity() const { return mScrollSensitivity; }
-  void SetScrollSensitivity(float value) { mScrollSensitivity = value; TreeVersion::LayoutChanged(); }
+  void SetScrollSensitivity(float value) { mScrollSensitivity = value; TreeVersion::LayoutChangedAt(gameObject()); }
   RectTransform* viewport() const { return mViewport.get(); }
   void SetViewport(RectTransform* value);
   Scrollbar* horizontalScrollbar() const { return mHorizontalScrollbar.get(); }
@@ -55,17 +55,17 @@ class ScrollRect : public UIBehaviour,
   Scrollbar* verticalScrollbar() const { return mVerticalScrollbar.get(); }
   void SetVerticalScrollbar(Scrollbar* value);
   ScrollbarVisibility horizontalScrollbarVisibility() const { return mHorizontalVisibility; }
-  void SetHorizontalScrollbarVisibility(ScrollbarVisibility value) { mHorizontalVisibility = value; TreeVersion::LayoutChanged(); }
+  void SetHorizontalScrollbarVisibility(ScrollbarVisibility value) { mHorizontalVisibility = value; TreeVersion::LayoutChangedAt(gameObject()); }
   ScrollbarVisibility verticalScrollbarVisibility() const { return mVerticalVisibility; }
-  void SetVerticalScrollbarVisibility(ScrollbarVisibility value) { mVerticalVisibility = value; TreeVersion::LayoutChanged(); }
+  void SetVerticalScrollbarVisibility(ScrollbarVisibility value) { mVerticalVisibility = value; TreeVersion::LayoutChangedAt(gameObject()); }
   float horizontalScrollbarSpacing() const { return mHorizontalSpacing; }
-  void SetHorizontalScrollbarSpacing(float value) { mHorizontalSpacing = value; TreeVersion::LayoutChanged(); }
+  void SetHorizontalScrollbarSpacing(float value) { mHorizontalSpacing = value; TreeVersion::LayoutChangedAt(gameObject()); }
   float verticalScrollbarSpacing() const { return mVerticalSpacing; }
-  void SetVerticalScrollbarSpacing(float value) { mVerticalSpacing = value; TreeVersion::LayoutChanged(); }
+  void SetVerticalScrollbarSpacing(float value) { mVerticalSpacing = value; TreeVersion::LayoutChangedAt(gameObject()); }
   // Raised with normalizedPosition whenever the content, its size or the view changed in a frame.
   Delegate<void(Vector2)>& onValueChanged() { return mOnValueChanged; }
   Vector2 velocity() const { return mVelocity; }
-  void SetVelocity(Vector2 value) { mVelocity = value; TreeVersion::LayoutChanged(); }
+  void SetVelocity(Vector2 value) { mVelocity = value; TreeVersion::LayoutChangedAt(gameObject()); }
 
   // The viewport when set, else the own rect.
   RectTransform* viewRect() const;
@@ -75,8 +75,8 @@ class ScrollRect : public UIBehaviour,
   void SetNormalizedPosition(Vector2 value);
   float horizontalNormalizedPosition();
   float verticalNormalizedPosition();
-  void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); TreeVersion::LayoutChanged(); }
-  void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); TreeVersion::LayoutChanged(); }
+  void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); TreeVersion::LayoutChangedAt(gameObject()); }
+  void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); TreeVersion::LayoutChangedAt(gameObject()); }
   bool hScrollingNeeded() const;
   bool vScrollingNeeded() const;
   // The correction that keeps the content inside the view after moving it by delta.
@@ -97,6 +97,7 @@ class ScrollRect : public UIBehaviour,
   void CalculateLayoutInputHorizontal() override;
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;
+  bool readsOutsideItsSubtree() const override { return true; }
 
  protected:
   virtual void SetContentAnchoredPosition(Vector2 position);

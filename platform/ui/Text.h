@@ -24,24 +24,24 @@ class Text : public Graphic, public ILayoutElement {
   unsigned uiRoles() const override { return kUiRoleGraphic | kUiRoleLayoutElement; }
 
   const std::string& text() const { return mText; }
-  void SetText(std::string value) { mText = std::move(value); TreeVersion::LayoutChanged(); }
+  void SetText(std::string value) { mText = std::move(value); TreeVersion::LayoutChangedAt(gameObject()); }
   const std::string& font() const { return mFont; }
-  void SetFont(std::string name) { mFont = std::move(name); TreeVersion::LayoutChanged(); }
+  void SetFont(std::string name) { mFont = std::move(name); TreeVersion::LayoutChangedAt(gameObject()); }
   int fontSize() const { return mFontSize; }
-  void SetFontSize(int value) { mFontSize = value > 0 ? value : 1; TreeVersion::LayoutChanged(); }
+  void SetFontSize(int value) { mFontSize = value > 0 ? value : 1; TreeVersion::LayoutChangedAt(gameObject()); }
   FontStyle fontStyle() const { return mFontStyle; }
-  void SetFontStyle(FontStyle value) { mFontStyle = value; TreeVersion::LayoutChanged(); }
+  void SetFontStyle(FontStyle value) { mFontStyle = value; TreeVersion::LayoutChangedAt(gameObject()); }
   TextAnchor alignment() const { return mAlignment; }
-  void SetAlignment(TextAnchor value) { mAlignment = value; TreeVersion::LayoutChanged(); }
+  void SetAlignment(TextAnchor value) { mAlignment = value; TreeVersion::LayoutChangedAt(gameObject()); }
   float lineSpacing() const { return mLineSpacing; }
-  void SetLineSpacing(float value) { mLineSpacing = value; TreeVersion::LayoutChanged(); }
+  void SetLineSpacing(float value) { mLineSpacing = value; TreeVersion::LayoutChangedAt(gameObject()); }
   HorizontalWrapMode horizontalOverflow() const { return mHorizontalOverflow; }
-  void SetHorizontalOverflow(HorizontalWrapMode value) { mHorizontalOverflow = value; TreeVersion::LayoutChanged(); }
+  void SetHorizontalOverflow(HorizontalWrapMode value) { mHorizontalOverflow = value; TreeVersion::LayoutChangedAt(gameObject()); }
   VerticalWrapMode verticalOverflow() const { return mVerticalOverflow; }
-  void SetVerticalOverflow(VerticalWrapMode value) { mVerticalOverflow = value; TreeVersion::LayoutChanged(); }
+  void SetVerticalOverflow(VerticalWrapMode value) { mVerticalOverflow = value; TreeVersion::LayoutChangedAt(gameObject()); }
   // With rich text, markup tags (<b>, <i>, <color=...>, <size=...>) take no room.
   bool supportRichText() const { return mRichText; }
-  void SetSupportRichText(bool value) { mRichText = value; TreeVersion::LayoutChanged(); }
+  void SetSupportRichText(bool value) { mRichText = value; TreeVersion::LayoutChangedAt(gameObject()); }
 
   // Width of one line of text at a font size under the glyph model.
   static float MeasureWidth(std::string_view line, int fontSize);

@@ -5,6 +5,6 @@
 
 namespace engine {
 
-RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(gameObject()->transform()); }
+RectTransform* UIBehaviour::rectTransform() const { return RectTransform::Of(gameObject()->transform()); }
 
 }  // namespace engine

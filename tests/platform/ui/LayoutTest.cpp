@@ -3,7 +3,9 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/ILayoutController.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
@@ -195,6 +197,65 @@ TEST_F(Layout, ASizeChangeIsReportedOnceToTheRectsComponents) {
   RectOf(child)->SetAnchoredPosition({5, 5});  // moving is not resizing
   scene.game.Step();
   EXPECT_EQ(watcher->changes, 1);
+}
+
+// A controller that counts the passes it takes part in.
+class PassCounter : public engine::UIBehaviour, public engine::ILayoutController {
+ public:
+  void OnEnable() override { engine::LayoutRebuilder::Register(this, this); }
+  void OnDisable() override { engine::LayoutRebuilder::Unregister(this); }
+  void SetLayoutHorizontal() override { ++passes; }
+  void SetLayoutVertical() override {}
+  int passes = 0;
+};
+
+TEST_F(Layout, APassLaysOutOnlyAroundWhatChanged) {
+  // Two panels, each a column holding a row holding a label; the canvas has no group, so each
+  // panel is the layout root of everything in it.
+  struct Panel {
+    engine::GameObject* panel;
+    engine::GameObject* row;
+    engine::Text* text;
+    PassCounter* outer;
+  };
+  auto makePanel = [&](const std::string& name, Vector2 position) {
+    Panel p{};
+    p.panel = MakeRect(name, scene.canvasObject, {300, 300}, position);
+    p.panel->AddComponent<engine::VerticalLayoutGroup>();
+    p.outer = p.panel->AddComponent<PassCounter>();
+    p.row = MakeRect(name + "row", p.panel, {300, 100});
+    p.row->AddComponent<engine::HorizontalLayoutGroup>();
+    p.text = MakeRect(name + "label", p.row, {100, 100})->AddComponent<engine::Text>();
+    p.text->SetText("label");
+    return p;
+  };
+  Panel a = makePanel("a", {-300, 0});
+  Panel b = makePanel("b", {300, 0});
+
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    bool laysOutA;
+    bool laysOutB;
+  };
+  const Case cases[] = {
+      {"a text deep in the first panel", [&] { a.text->SetText("a longer label"); }, true, false},
+      {"the second panel's size", [&] { RectOf(b.panel)->SetSizeDelta({320, 300}); }, false, true},
+      {"an object outside both panels", [&] { MakeRect("other", scene.canvasObject, {10, 10}); }, false, false},
+      {"a row deactivated in the second panel", [&] { b.row->SetActive(false); }, false, true},
+      {"a canvas setting", [&] { scene.canvas->SetReferencePixelsPerUnit(50); }, true, true},
+      {"a row moved from the first panel to the second", [&] { a.row->SetParent(b.panel); }, true, true},
+      {"the moved row destroyed", [&] { engine::Destroy(a.row); }, false, true},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 3; ++i) scene.game.Step();  // settled
+    a.outer->passes = 0;
+    b.outer->passes = 0;
+    c.make();
+    for (int i = 0; i < 3; ++i) scene.game.Step();
+    EXPECT_EQ(a.outer->passes > 0, c.laysOutA) << c.change;
+    EXPECT_EQ(b.outer->passes > 0, c.laysOutB) << c.change;
+  }
 }
 
 }  // namespace
