@@ -18,6 +18,7 @@
 #include "platform/data/JsonData.h"
 #include "platform/data/JsonMembers.h"
 #include "platform/data/JsonTextWriter.h"
+#include "platform/data/RepeatedKeys.h"
 
 namespace engine {
 
@@ -26,7 +27,8 @@ struct JsonMapError {
   std::string path;
   std::string message;
 
-  bool Fail(std::string_view expected, const JsonData& found) {
+  template <class Node>
+  bool Fail(std::string_view expected, const Node& found) {
     message = "expected " + std::string(expected) + ", found " + std::string(JsonTypeName(found.GetJsonType()));
     return false;
   }
@@ -61,7 +63,8 @@ struct JsonConvert<T> {
     jsontext::AppendInteger(static_cast<std::int64_t>(value), out);
   }
   // Every integer is held as 64 bits; a narrower field takes the low bits.
-  static bool Read(const JsonData& in, T& out, JsonMapError& error) {
+  template <class Node>
+  static bool Read(const Node& in, T& out, JsonMapError& error) {
     if (!in.IsInteger()) return error.Fail("an integer", in);
     out = static_cast<T>(in.GetLong());
     return true;
@@ -75,7 +78,8 @@ struct JsonConvert<T> {
     jsontext::AppendNumber(Widened(value), member, out);
   }
   // A number past the type's range would read as infinity, which JSON cannot write back.
-  static bool Read(const JsonData& in, T& out, JsonMapError& error) {
+  template <class Node>
+  static bool Read(const Node& in, T& out, JsonMapError& error) {
     if (!in.IsDouble() && !in.IsInteger()) return error.Fail("a number", in);
     double value = in.GetDouble();
     if (std::abs(value) > static_cast<double>(std::numeric_limits<T>::max())) {
@@ -105,7 +109,8 @@ template <>
 struct JsonConvert<bool> {
   static JsonData Write(bool value) { return JsonData(value); }
   static void AppendText(bool value, std::string& out, std::string_view) { out += value ? "true" : "false"; }
-  static bool Read(const JsonData& in, bool& out, JsonMapError& error) {
+  template <class Node>
+  static bool Read(const Node& in, bool& out, JsonMapError& error) {
     if (!in.IsBoolean()) return error.Fail("a boolean", in);
     out = in.GetBoolean();
     return true;
@@ -119,7 +124,8 @@ struct JsonConvert<std::string> {
     jsontext::AppendString(value, out);
   }
   // Null reads as an empty text; a field that must tell them apart is an optional text.
-  static bool Read(const JsonData& in, std::string& out, JsonMapError& error) {
+  template <class Node>
+  static bool Read(const Node& in, std::string& out, JsonMapError& error) {
     if (in.IsNull()) {
       out.clear();
       return true;
@@ -134,8 +140,13 @@ template <>
 struct JsonConvert<JsonData> {
   static JsonData Write(const JsonData& value) { return value; }
   static void AppendText(const JsonData& value, std::string& out, std::string_view) { value.AppendJson(out); }
-  static bool Read(const JsonData& in, JsonData& out, JsonMapError&) {
-    out = in;
+  template <class Node>
+  static bool Read(const Node& in, JsonData& out, JsonMapError&) {
+    if constexpr (std::same_as<Node, JsonData>) {
+      out = in;
+    } else {
+      out = in.ToJsonData();
+    }
     return true;
   }
 };
@@ -150,7 +161,8 @@ struct JsonConvert<std::optional<T>> {
       out += "null";
     }
   }
-  static bool Read(const JsonData& in, std::optional<T>& out, JsonMapError& error) {
+  template <class Node>
+  static bool Read(const Node& in, std::optional<T>& out, JsonMapError& error) {
     if (in.IsNull()) {
       out.reset();
       return true;
@@ -187,7 +199,8 @@ struct JsonConvert<T> {
     out += ']';
   }
   // Null reads as empty.
-  static bool Read(const JsonData& in, T& out, JsonMapError& error) {
+  template <class Node>
+  static bool Read(const Node& in, T& out, JsonMapError& error) {
     out.clear();
     if (in.IsNull()) return true;
     if (!in.IsArray()) return error.Fail("an array", in);
@@ -247,15 +260,16 @@ struct JsonConvert<T> {
     out += '}';
   }
   // Null reads as empty.
-  static bool Read(const JsonData& in, T& out, JsonMapError& error) {
+  template <class Node>
+  static bool Read(const Node& in, T& out, JsonMapError& error) {
     out.clear();
     if (in.IsNull()) return true;
     if (!in.IsObject()) return error.Fail("an object", in);
     for (std::size_t i = 0; i < in.Count(); ++i) {
-      const std::string& name = in.KeyAt(i);
+      const std::string_view name = in.KeyAt(i);
       Key key{};
       if constexpr (std::same_as<Key, std::string>) {
-        key = name;
+        key = std::string(name);
       } else {
         auto [end, failure] = std::from_chars(name.data(), name.data() + name.size(), key);
         if (name.empty() || failure != std::errc() || end != name.data() + name.size()) {
@@ -269,7 +283,8 @@ struct JsonConvert<T> {
         error.Enter(name);
         return false;
       }
-      out[key] = std::move(value);
+      // Members written from an ordered map come in its order: the end is the place to try.
+      out.insert_or_assign(out.end(), std::move(key), std::move(value));
     }
     return true;
   }
@@ -305,7 +320,8 @@ struct JsonConvert<T> {
   }
 
   // Members the record does not list are ignored; absent ones keep the constructor's value.
-  static bool Read(const JsonData& in, T& out, JsonMapError& error) {
+  template <class Node>
+  static bool Read(const Node& in, T& out, JsonMapError& error) {
     if (in.IsNull()) return true;
     if (!in.IsObject()) return error.Fail("an object", in);
     std::size_t cursor = 0;
@@ -375,11 +391,12 @@ struct JsonConvert<T> {
 
   // Text this mapper wrote lists the members in table order, so the search starts after the
   // member found last.
-  static const JsonData* FindMember(const JsonData& in, std::string_view name, std::size_t& cursor) {
+  template <class Node>
+  static const Node* FindMember(const Node& in, std::string_view name, std::size_t& cursor) {
     std::size_t count = in.Count();
     for (std::size_t n = 0; n < count; ++n) {
       std::size_t i = (cursor + n) % count;
-      if (in.KeyAt(i) == name) {
+      if (SameKey(in.KeyAt(i), name)) {
         cursor = i + 1;
         return &in.At(i);
       }
@@ -387,25 +404,25 @@ struct JsonConvert<T> {
     return nullptr;
   }
 
-  template <class Owner, class Value>
-  static bool ReadMember(const JsonFieldMember<Owner, Value>& member, const JsonData& in, std::size_t& cursor,
+  template <class Owner, class Value, class Node>
+  static bool ReadMember(const JsonFieldMember<Owner, Value>& member, const Node& in, std::size_t& cursor,
                          T& record, JsonMapError& error) {
     if (member.flags == JsonFlags::Skip) return true;
-    const JsonData* value = FindMember(in, member.name, cursor);
+    const Node* value = FindMember(in, member.name, cursor);
     if (!value) return true;
     if (JsonConvert<Value>::Read(*value, record.*member.field, error)) return true;
     error.Enter(member.name);
     return false;
   }
 
-  template <class Owner, class Value, class Setter>
-  static bool ReadMember(const JsonPropertyMember<Owner, Value, Setter>& member, const JsonData& in,
+  template <class Owner, class Value, class Setter, class Node>
+  static bool ReadMember(const JsonPropertyMember<Owner, Value, Setter>& member, const Node& in,
                          std::size_t& cursor, T& record, JsonMapError& error) {
     if constexpr (std::is_null_pointer_v<Setter>) {
       return true;  // read-only: the member is read and discarded
     } else {
       if (member.flags == JsonFlags::Skip) return true;
-      const JsonData* value = FindMember(in, member.name, cursor);
+      const Node* value = FindMember(in, member.name, cursor);
       if (!value) return true;
       std::remove_cvref_t<Value> read{};
       if (!JsonConvert<std::remove_cvref_t<Value>>::Read(*value, read, error)) {

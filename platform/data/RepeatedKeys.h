@@ -1,7 +1,7 @@
 #pragma once
 // Whether an object read from JSON holds a key twice, for the readers that then resolve the
 // repeat. Small objects are compared pairwise; larger ones by sorted hashes, comparing only
-// keys whose hashes are equal.
+// keys whose hashes are equal, unless their keys rise.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -26,6 +26,11 @@ bool HasRepeatedKey(const Members& members, KeyOf keyOf) {
         if (SameKey(keyOf(*i), keyOf(*j))) return true;
     return false;
   }
+  // Keys in strictly rising order (a map's own order, as its writer wrote them) cannot repeat.
+  bool rising = true;
+  for (auto previous = members.begin(), i = std::next(previous); rising && i != members.end(); previous = i++)
+    rising = keyOf(*previous) < keyOf(*i);
+  if (rising) return false;
   static thread_local std::vector<std::pair<std::size_t, std::string_view>> hashes;
   hashes.clear();
   for (const auto& member : members) {

@@ -45,6 +45,9 @@ class PlayerDataRootCollections {
   const engine::JsonData& NetJsonData() const { return NetDataRoot; }
 
  private:
+  template <class Node>
+  [[nodiscard]] static engine::JsonResult<PlayerDataRootCollections> FromNode(const Node& root);
+
   vh::PlayerData* mPlayerData = nullptr;
   engine::JsonData* mAchievementData = nullptr;
   engine::JsonData mLocalData;

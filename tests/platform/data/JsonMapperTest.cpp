@@ -268,6 +268,35 @@ TEST(JsonMapperTest, WrongTypeIsAnErrorNamingThePath) {
   EXPECT_FALSE(JsonMapper::ToObject<Record>("{\"gold\":").Ok());
 }
 
+// ToObject maps through a view of the text; mapping the tree read from the same text must give
+// the same record or the same error.
+TEST(JsonMapperTest, TheViewAndTheTreeMapTheSameRecord) {
+  const char* const texts[] = {
+      R"({"appVersion":"1.2","Label":"x","icon":null,"gold":7,"stamina":2.5,"itemMap":{"3":4,"5":6},)"
+      R"("homeBlockMap":{"a":{"markMap":{"m":{"uintVal1":1,"uintVal2":2}}}},"list":[1,2],"names":["p","q"],)"
+      R"("extra":{"k":[1,{"z":null}],"k":true},"baseValue":-3})",
+      R"({"gold":1,"gold":2,"list":[9],"list":[8,7]})",
+      R"({"bigCount":18446744073709551615,"ratio":1e300})",
+      R"({"stamina":1e300})",
+      R"({"homeBlockMap":{"t":{"markMap":{"m":{"uintVal2":true}}}}})",
+      R"({"itemMap":{"x":1}})",
+      R"({"unknown":{"deep":[[[]]]},"gold":3})",
+      R"("text")",
+  };
+  for (const char* text : texts) {
+    auto viewed = JsonMapper::ToObject<Record>(text);
+    auto tree = JsonData::Parse(text);
+    ASSERT_TRUE(tree.Ok()) << text;
+    auto mapped = JsonMapper::FromJsonData<Record>(*tree.value);
+    ASSERT_EQ(viewed.Ok(), mapped.Ok()) << text;
+    EXPECT_EQ(viewed.error, mapped.error) << text;
+    if (viewed.Ok()) {
+      EXPECT_EQ(JsonMapper::ToJson(*viewed.value), JsonMapper::ToJson(*mapped.value)) << text;
+    }
+  }
+  EXPECT_EQ(JsonMapper::ToObject<Record>(R"({"stamina":1e300})").error, "stamina: number out of range: 1e+300");
+}
+
 TEST(JsonMapperTest, MapsSequencesAndPlainValuesAtTheTop) {
   auto map = JsonMapper::ToObject<std::unordered_map<std::string, Mark>>(R"({"a":{"uintVal1":1},"b":{}})");
   ASSERT_TRUE(map.Ok()) << map.error;

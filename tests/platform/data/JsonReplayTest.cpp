@@ -11,6 +11,7 @@
 
 #include "platform/data/JsonData.h"
 #include "platform/data/JsonFastReader.h"
+#include "platform/data/JsonView.h"
 #include "tests/support/ReplayInputs.h"
 
 namespace {
@@ -82,6 +83,24 @@ TEST(JsonReplayTest, TheSimdReaderGivesTheOrderedTreeTheLibraryGives) {
     ++bothAccept;
   }
   EXPECT_GT(bothAccept, 30);
+}
+
+// The view maps records without building the tree: it must accept exactly what the tree's SIMD
+// reader accepts and hold the same values, repeated keys resolved the same way.
+TEST(JsonReplayTest, TheViewHoldsTheTreeTheSimdReaderGives) {
+  std::vector<Input> inputs = vhtest::ReplayInputs();
+  ASSERT_GT(inputs.size(), 40u) << "the corpora were not found from VH_TEST_DATA";
+  inputs.insert(inputs.end(), kEdgeCases.begin(), kEdgeCases.end());
+  int accepted = 0;
+  for (const Input& input : inputs) {
+    std::optional<engine::JsonData> tree = engine::JsonData::ParseBySimdReader(input.text);
+    engine::JsonViewDocument view;
+    ASSERT_EQ(view.Parse(input.text), tree.has_value()) << input.name;
+    if (!tree) continue;
+    EXPECT_EQ(view.Root().ToJson(true), tree->ToJson(true)) << input.name;
+    ++accepted;
+  }
+  EXPECT_GT(accepted, 30);
 }
 
 // Where the SIMD reader refuses, Parse reads with the older reader: same result as before.
