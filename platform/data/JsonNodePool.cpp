@@ -51,6 +51,8 @@ void* JsonNodePool::Allocate(std::size_t size) {
   if (!VH_JSON_NODE_POOL || size != kBlockSize) return ::operator new(size);
   if (FreeBlock* block = tFreeList) {
     tFreeList = block->next;
+    // A tree is built node after node: the next block is fetched while this one is filled.
+    if (tFreeList) __builtin_prefetch(tFreeList, 1);
     return block;
   }
   if (tSlabNext == tSlabEnd) {
