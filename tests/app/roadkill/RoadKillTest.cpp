@@ -37,8 +37,11 @@ constexpr RoadStage kKillStages[] = {RoadStage::FirstScene, RoadStage::FirstScen
                                      RoadStage::FirstScene, RoadStage::FirstScene, RoadStage::Home,
                                      RoadStage::Home,       RoadStage::HomeUnlocked, RoadStage::HomeDone,
                                      RoadStage::HomeDone};
-// About as many saves as the stage makes in one run: the first scene one per find.
-unsigned SavesToDrawFrom(RoadStage stage) { return stage == RoadStage::FirstScene ? 8 : 2; }
+// The saves a kill is drawn among, from the first at its stage: in the first scene its first two
+// (the login's and the scene's entry); a kill after some of its finds were saved changes when the
+// level-up's award window shows later on, and the road's fixed taps then miss the park's second
+// visit.
+constexpr unsigned kSavesToDrawFrom = 2;
 enum class KillMoment { AtSave, DuringNextWrite, AfterSave };
 constexpr const char* kMomentNames[] = {"at a save", "during the next write", "after a save"};
 // Frames beyond the road's last step: the exit question's yes quits well before.
@@ -132,7 +135,7 @@ TEST_F(RoadKillTest, TenKillsLoseNoSaveAndTheRoadStillReachesItsEnd) {
     const bool last = round == static_cast<int>(std::size(kKillStages));
     const RoadStage from = lastSaved ? vhtest::StageOf(*lastSaved) : RoadStage::FirstScene;
     const RoadStage target = last ? RoadStage::HomeDone : kKillStages[round];
-    const int saves = 1 + static_cast<int>(random() % SavesToDrawFrom(target));
+    const int saves = 1 + static_cast<int>(random() % kSavesToDrawFrom);
     const auto moment = static_cast<KillMoment>(random() % 3);
     const int delayMs = 2 + static_cast<int>(random() % 40);
     SCOPED_TRACE("round " + std::to_string(round + 1) + " from " + vhtest::NameOf(from) +

@@ -12,6 +12,7 @@ constexpr const char* kHomeUnlockWindow = "HomeBlockWaitForUnlockWindow(Clone)";
 constexpr int kResumeFrame = 2000;
 constexpr int kHomeStop = 3;
 constexpr int kHomeDoneStop = 6;
+constexpr int kParkTopMoonLevel = 5;
 
 
 const nlohmann::json* Mark(const nlohmann::json& playerData) {
@@ -35,7 +36,8 @@ bool Taps(const nlohmann::json& step, const std::string& object) {
 RoadStage StageOf(const nlohmann::json& playerData) {
   if (!Won(playerData, "meadow")) return RoadStage::FirstScene;
   if (playerData.value("lastSignDay", 0) == 0) return RoadStage::SignIn;
-  if (!Won(playerData, "park"))
+  // The park is done once its second visit has found the rest (its top moon level).
+  if (!Won(playerData, "park") || playerData["sceneDataMap"]["park"].value("moonLevel", 0) < kParkTopMoonLevel)
     return playerData["sceneDataMap"].contains("park") ? RoadStage::ParkEntered : RoadStage::Park;
   if (!playerData.contains("homeBlockMap") || !playerData["homeBlockMap"].contains("Porch")) return RoadStage::Home;
   const nlohmann::json* lamp = Mark(playerData);

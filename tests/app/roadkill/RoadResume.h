@@ -13,7 +13,7 @@ enum class RoadStage { FirstScene, SignIn, Park, ParkEntered, Home, HomeUnlocked
 RoadStage StageOf(const nlohmann::json& playerData);
 const char* NameOf(RoadStage stage);
 // Whether the road can be taken up again from the stage by the road's own taps. Between the
-// first scene's win and the park's it cannot: a booted game's selector centres the scene last
+// first scene's win and the park's award (its second visit done) it cannot: a booted game's selector centres the scene last
 // played, not the park, and a park visit begun in an earlier run does not show its first-visit
 // windows again. Nor with the repair's timer running: the script has no taps for a timer begun
 // in an earlier run.
