@@ -7,6 +7,7 @@
 
 #include "modes/windows/ClockLogicBase.h"
 #include "modes/windows/FailedWindow.h"
+#include "modes/windows/ModeWindowOpener.h"
 #include "modes/windows/TimeoutWindow.h"
 #include "platform/loop/Task.h"
 #include "platform/object/Ref.h"
@@ -18,7 +19,7 @@ namespace vh {
 class SceneTimeLogic : public ClockLogicBase {
  public:
   static constexpr const char* kTypeName = "SceneTimeLogic";
-  static constexpr const char* kMoonAwardWindow = "MoonAwardWindow";
+  static constexpr const char* kMoonAwardWindow = kMoonAwardWindowName;
   // A scene of this resource name ends without the coin game.
   static constexpr const char* kNoCoinGameResName = "behappy";
   static constexpr int kNothingToHintTextId = 1091;

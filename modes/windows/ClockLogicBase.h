@@ -9,6 +9,7 @@
 
 #include "modes/windows/ClockWindowBase.h"
 #include "modes/windows/GamePlayWindow.h"
+#include "modes/windows/SetupMenuWindowMini.h"
 #include "modes/windows/TimeLogicAdWhenEndWindow.h"
 #include "platform/loop/Task.h"
 #include "platform/object/GameObject.h"
@@ -22,7 +23,7 @@ class SceneInfo;
 
 class ClockLogicBase : public SceneLogicBase {
  public:
-  static constexpr const char* kSetupMenuWindowMini = "SetupMenuWindowMini";
+  static constexpr const char* kSetupMenuWindowMini = SetupMenuWindowMini::kWindowName;
 
   float ShowTime = 3.0f;
   float StartTime = 4.0f;

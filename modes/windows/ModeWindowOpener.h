@@ -12,6 +12,8 @@ namespace vh {
 inline constexpr const char* kSceneWindowGroup = "scenespritelist";
 inline constexpr int kNoAdvertTextId = 1047;
 inline constexpr const char* kLeaveLog = "Leaving the scene for the scene selector.";
+// The moon result of a one-scene play (a window of the selection layer).
+inline constexpr const char* kMoonAwardWindowName = "MoonAwardWindow";
 
 // Null when no window stack is active or the template is missing.
 engine::GameObject* OpenModeWindow(const std::string& name, const WindowParams& params,

@@ -1,6 +1,7 @@
 #pragma once
 // The pause menu of the untimed scenes: missions left in its title; its exit opens the result
 // of a finished visit that found something, else leaves to the scene selector.
+#include "modes/windows/ModeWindowOpener.h"
 #include "platform/object/Ref.h"
 #include "ui/input/DynamicEventGameObject.h"
 #include "ui/text/LanguageTextBox.h"
@@ -14,7 +15,7 @@ class SetupMenuWindow : public WindowBase {
  public:
   static constexpr const char* kWindowName = "SetupMenuWindow";
   static constexpr const char* kResultLog = "Pause menu result: found ";
-  static constexpr const char* kMoonAwardWindow = "MoonAwardWindow";
+  static constexpr const char* kMoonAwardWindow = kMoonAwardWindowName;
   static constexpr int kCompletedTextId = 1019;
   static constexpr int kMissionsLeftTextId = 1018;
 

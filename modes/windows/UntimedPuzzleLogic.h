@@ -4,6 +4,8 @@
 // done), the frequent-click guard on every tap, and the end with the moon result.
 #include <any>
 
+#include "modes/windows/ModeWindowOpener.h"
+#include "modes/windows/SetupMenuWindowMini.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "scene/logic/HintFlow.h"
@@ -16,8 +18,8 @@ class HintKeyEffect;
 
 class UntimedPuzzleLogic : public SceneLogicBase {
  public:
-  static constexpr const char* kMoonAwardWindow = "MoonAwardWindow";
-  static constexpr const char* kSetupMenuWindowMini = "SetupMenuWindowMini";
+  static constexpr const char* kMoonAwardWindow = kMoonAwardWindowName;
+  static constexpr const char* kSetupMenuWindowMini = SetupMenuWindowMini::kWindowName;
   static constexpr int kNothingToHintTextId = HintFlow::kNothingToHintTextId;
 
   // Moons: fewer than 2 hints shown give 3, 2 give 2, more give 1.
