@@ -3,10 +3,13 @@
 // BM_RenderCanvasPass: the headless canvas pass alone (placement, layout, draw lists).
 // BM_BuildAndSubmitDrawList: the engine's own share of drawing: the draw list turned into
 // batched geometry and handed to the renderer, not shown (goal: <= 1 ms); its counters give
-// the draw calls (batches) per frame beside the textures used and the clip changes.
-// BM_DrawFrame: drawing the recorded frame and showing it, which under Xvfb is mostly the
-// software rasteriser (reported beside the goal above, not as a goal).
-// BM_FrameWithLayout: both, as one windowed frame spends them.
+// the draw calls (batches) per frame beside the textures used and the clip changes. The
+// renderer queues what it is handed (its own copy of the vertices, timed here) and waits on
+// nothing: the driver and the rasteriser run when the frame is shown.
+// BM_PresentDrawList: showing the submitted frame, in wall time: the renderer's commands run,
+// which under Xvfb is the software rasteriser (reported beside the goal above, not as a goal).
+// BM_DrawFrame: both halves.
+// BM_FrameWithLayout: the canvas pass and the drawn frame, as one windowed frame spends them.
 // The window benchmarks skip when there is no display or the game was built without SDL2.
 #include <benchmark/benchmark.h>
 
@@ -138,6 +141,8 @@ engine::Window* ReadyWindow(benchmark::State& state) {
     return nullptr;
   }
   engine::CanvasUpdateRegistry::PerformUpdate();
+  // The first frame loads the sprites into the texture pages: not a frame's cost.
+  window->Draw();
   return window;
 }
 
@@ -163,6 +168,18 @@ void BM_BuildAndSubmitDrawList(benchmark::State& state) {
   state.counters["clip_changes"] = counts.clipChanges;
 }
 BENCHMARK(BM_BuildAndSubmitDrawList)->Unit(benchmark::kMillisecond);
+
+void BM_PresentDrawList(benchmark::State& state) {
+  engine::Window* window = ReadyWindow(state);
+  if (!window) return;
+  for (auto _ : state) {
+    state.PauseTiming();
+    window->Submit();  // built outside the timing
+    state.ResumeTiming();
+    window->Present();
+  }
+}
+BENCHMARK(BM_PresentDrawList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FrameWithLayout(benchmark::State& state) {
   engine::Window* window = ReadyWindow(state);

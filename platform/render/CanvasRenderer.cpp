@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "platform/device/Screen.h"
+#include "platform/render/BatchShapeWriter.h"
 #include "platform/render/SdlColor.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -23,20 +24,16 @@ const T* As(const Graphic* graphic) {
   return dynamic_cast<const T*>(graphic);
 }
 
-}  // namespace
+constexpr std::size_t kFetchAhead = 4;
 
-CanvasRenderer::Placement::Placement(Vector2 origin, Vector2 axisX, Vector2 axisY, const Rect& local)
-    : origin(origin),
-      axisX(axisX),
-      axisY(axisY),
-      local(local),
-      perUnitX(local.width != 0 ? axisX / local.width : Vector2{}),
-      perUnitY(local.height != 0 ? axisY / local.height : Vector2{}) {}
-
-float CanvasRenderer::Placement::scale() const {
-  if (local.width > 0) return std::hypot(axisX.x, axisX.y) / local.width;
-  return local.height > 0 ? std::hypot(axisY.x, axisY.y) / local.height : 0;
+// A graphic's first cache lines: its type, canvas and an image's sprite and settings lie there.
+void Prefetch(const Graphic* graphic) {
+  if (!graphic) return;
+  const char* bytes = reinterpret_cast<const char*>(graphic);
+  for (int line = 0; line < 3; ++line) __builtin_prefetch(bytes + 64 * line);
 }
+
+}  // namespace
 
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, std::string fontPath)
     : mRenderer(renderer),
@@ -88,53 +85,42 @@ std::optional<SDL_Rect> CanvasRenderer::ClipOf(const CanvasDrawList& list, int c
 
 void CanvasRenderer::DrawList(const CanvasDrawList& list, const Camera* camera) {
   mClips.assign(list.clips.size(), std::nullopt);
-  for (const DrawItem& item : list.items) {
-    const Graphic* graphic = item.graphic.get();
-    if (!graphic || !item.visible || item.color.a <= 0) continue;
+  // The handles are resolved in a tight pass first, where their cache misses overlap, and each
+  // graphic is fetched a few items before it is drawn.
+  mGraphics.clear();
+  for (const DrawItem& item : list.items)
+    mGraphics.push_back(item.visible && item.color.a > 0 ? item.graphic.get() : nullptr);
+  for (std::size_t i = 0; i < mGraphics.size(); ++i) {
+    if (i + kFetchAhead < mGraphics.size()) Prefetch(mGraphics[i + kFetchAhead]);
+    const Graphic* graphic = mGraphics[i];
+    if (!graphic) continue;
+    const DrawItem& item = list.items[i];
     std::optional<SDL_Rect> clip = ClipOf(list, item.clip, camera);
     if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
     Vector2 bottomLeft = ToPixelSpace(item.worldCorners[0], camera);
-    const Placement place(bottomLeft, ToPixelSpace(item.worldCorners[3], camera) - bottomLeft,
-                          ToPixelSpace(item.worldCorners[1], camera) - bottomLeft, item.localRect);
+    const ItemPlacement place(bottomLeft, ToPixelSpace(item.worldCorners[3], camera) - bottomLeft,
+                              ToPixelSpace(item.worldCorners[1], camera) - bottomLeft, item.localRect);
     if (const auto* text = As<Text>(graphic)) {
       DrawText(*text, item, place, clip);
     } else if (const auto* image = As<Image>(graphic)) {
       DrawImage(*image, item, place, clip);
     } else {
-      mMesh.vertices.clear();
-      mMesh.indices.clear();
-      mMesh.AddQuad(item.localRect, {});
       mBatch.SetState(nullptr, clip);
-      AddMesh(mMesh, place, ToSdlColor(item.color), nullptr);
+      BatchShapeWriter(mBatch, place, ToSdlColor(item.color), nullptr).AddQuad(item.localRect, {});
     }
   }
 }
 
-void CanvasRenderer::DrawImage(const Image& image, const DrawItem& item, const Placement& place,
+void CanvasRenderer::DrawImage(const Image& image, const DrawItem& item, const ItemPlacement& place,
                                const std::optional<SDL_Rect>& clip) {
   // Without a texture the image still shows as its coloured shape.
   const TextureRegion* region = image.sprite() ? mSprites.Get(*image.sprite()) : nullptr;
-  mMesh.Build(image);
   mBatch.SetState(region ? region->texture : nullptr, clip);
-  AddMesh(mMesh, place, ToSdlColor(item.color), region);
+  BatchShapeWriter writer(mBatch, place, ToSdlColor(item.color), region);
+  BuildImageShape(image, item.localRect, writer);
 }
 
-void CanvasRenderer::AddMesh(const ImageMesh& mesh, const Placement& place, SDL_Color color,
-                             const TextureRegion* region) {
-  SDL_Vertex* out = mBatch.Extend(mesh.vertices.size(), mesh.indices);
-  if (!region) {
-    for (const MeshVertex& v : mesh.vertices) *out++ = {place.ToPixel(v.position), color, {0, 0}};
-  } else {
-    // Mesh texels count from the image's bottom-left; texture rows run from the top.
-    const float perTexelX = 1.0f / static_cast<float>(region->textureWidth);
-    const float perTexelY = 1.0f / static_cast<float>(region->textureHeight);
-    float left = static_cast<float>(region->region.x), bottom = static_cast<float>(region->region.y + region->region.h);
-    for (const MeshVertex& v : mesh.vertices)
-      *out++ = {place.ToPixel(v.position), color, {(left + v.texel.x) * perTexelX, (bottom - v.texel.y) * perTexelY}};
-  }
-}
-
-void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, const Placement& place,
+void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, const ItemPlacement& place,
                               const std::optional<SDL_Rect>& clip) {
   float scale = place.scale();
   if (scale <= 0) return;
@@ -152,11 +138,9 @@ void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, const Plac
     if (!line) continue;
     float width = static_cast<float>(line->width) / scale, height = static_cast<float>(line->height) / scale;
     Rect box{r.x + (r.width - width) * alignX, top - (lineHeight + height) * 0.5f, width, height};
-    mMesh.vertices.clear();
-    mMesh.indices.clear();
-    mMesh.AddQuad(box, {0, 0, static_cast<float>(line->width), static_cast<float>(line->height)});
     mBatch.SetState(line->region.texture, clip);
-    AddMesh(mMesh, place, color, &line->region);
+    BatchShapeWriter(mBatch, place, color, &line->region)
+        .AddQuad(box, {0, 0, static_cast<float>(line->width), static_cast<float>(line->height)});
   }
 }
 

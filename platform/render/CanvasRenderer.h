@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/render/GeometryBatch.h"
-#include "platform/render/ImageMesh.h"
+#include "platform/render/ItemPlacement.h"
 #include "platform/render/SpriteTextureCache.h"
 #include "platform/render/TextTextureCache.h"
 #include "platform/render/TextureAtlas.h"
@@ -31,27 +31,12 @@ class CanvasRenderer {
   const GeometryBatch::Counts& counts() const { return mBatch.counts(); }
 
  private:
-  // Local points of one draw item to renderer pixels (top-left origin).
-  struct Placement {
-    Placement(Vector2 origin, Vector2 axisX, Vector2 axisY, const Rect& local);
-    SDL_FPoint ToPixel(Vector2 point) const {
-      Vector2 p = origin + perUnitX * (point.x - local.x) + perUnitY * (point.y - local.y);
-      return {p.x, p.y};
-    }
-    // Renderer pixels per local unit along the rect's width.
-    float scale() const;
-
-    Vector2 origin, axisX, axisY;
-    Rect local;
-    // The axes divided by the rect's size once, not at every vertex.
-    Vector2 perUnitX, perUnitY;
-  };
-
   void DrawList(const CanvasDrawList& list, const Camera* camera);
   std::optional<SDL_Rect> ClipOf(const CanvasDrawList& list, int clip, const Camera* camera);
-  void DrawImage(const Image& image, const DrawItem& item, const Placement& place, const std::optional<SDL_Rect>& clip);
-  void DrawText(const Text& text, const DrawItem& item, const Placement& place, const std::optional<SDL_Rect>& clip);
-  void AddMesh(const ImageMesh& mesh, const Placement& place, SDL_Color color, const TextureRegion* region);
+  void DrawImage(const Image& image, const DrawItem& item, const ItemPlacement& place,
+                 const std::optional<SDL_Rect>& clip);
+  void DrawText(const Text& text, const DrawItem& item, const ItemPlacement& place,
+                const std::optional<SDL_Rect>& clip);
   Vector2 ToPixelSpace(Vector3 world, const Camera* camera) const;
 
   SDL_Renderer* mRenderer;
@@ -61,8 +46,8 @@ class CanvasRenderer {
   TextTextureCache mTexts;
   float mScreenHeight = 0;
   // Scratch, kept between frames to spare allocations.
-  ImageMesh mMesh;
   std::vector<std::optional<SDL_Rect>> mClips;  // per clip region; empty until worked out
+  std::vector<const Graphic*> mGraphics;         // per draw item; null when it draws nothing
 };
 
 }  // namespace engine

@@ -25,14 +25,12 @@ void GeometryBatch::SetState(SDL_Texture* texture, const std::optional<SDL_Rect>
   }
 }
 
-SDL_Vertex* GeometryBatch::Extend(std::size_t vertexCount, const std::vector<int>& indices) {
+GeometryBatch::Room GeometryBatch::Extend(std::size_t vertexCount, std::size_t indexCount) {
   const std::size_t base = mVertices.size();
   mVertices.resize(base + vertexCount);
   const std::size_t firstIndex = mIndices.size();
-  mIndices.resize(firstIndex + indices.size());
-  int* out = mIndices.data() + firstIndex;
-  for (std::size_t i = 0; i < indices.size(); ++i) out[i] = static_cast<int>(base) + indices[i];
-  return mVertices.data() + base;
+  mIndices.resize(firstIndex + indexCount);
+  return {mVertices.data() + base, mIndices.data() + firstIndex, static_cast<int>(base)};
 }
 
 void GeometryBatch::StartFrame() {

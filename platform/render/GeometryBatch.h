@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/render/UninitialisedAllocator.h"
@@ -16,10 +17,18 @@ class GeometryBatch {
 
   // Sends what was collected when the texture or the clip changes.
   void SetState(SDL_Texture* texture, const std::optional<SDL_Rect>& clip);
-  // Room for vertexCount vertices, which the caller fills, and their indices, which count from
-  // the first of them. The pointer holds until the next call.
-  SDL_Vertex* Extend(std::size_t vertexCount, const std::vector<int>& indices);
+  // Room for vertexCount vertices and indexCount indices (triangles), which the caller fills;
+  // the indices count from `base`, the first new vertex's place. It holds until the next call.
+  struct Room {
+    SDL_Vertex* vertices;
+    int* indices;
+    int base;
+  };
+  Room Extend(std::size_t vertexCount, std::size_t indexCount);
   void Flush();
+  // What waits to be sent.
+  std::span<const SDL_Vertex> pendingVertices() const { return mVertices; }
+  std::span<const int> pendingIndices() const { return mIndices; }
 
   // What was sent since StartFrame: draw calls, the textures they used, and clip changes.
   struct Counts {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "platform/object/GameObject.h"
 #include "platform/object/RectTransform.h"
+#include "platform/render/BatchShapeWriter.h"
+#include "platform/render/GeometryBatch.h"
 #include "platform/ui/Image.h"
 #include "tests/support/TestGame.h"
 
@@ -149,6 +153,64 @@ TEST_F(ImageMeshTest, RadialFillsCoverTheirSector) {
   image->SetFillAmount(0.1f);
   mesh.Build(*image);
   EXPECT_TRUE(AllInside({-50, -50, 20, 100}));
+}
+
+TEST_F(ImageMeshTest, TheBatchGetsEveryTrianglePlacedInPixelsWithTextureCoordinates) {
+  // The rect (-50..50 both ways) lands on pixels 100..150 across and 300 up to 200 (rows run down);
+  // the sprite's 64 x 32 texture sits at (10, 20) of a 128 x 64 page.
+  const engine::ItemPlacement place({100, 300}, {50, 0}, {0, -100}, {-50, -50, 100, 100});
+  const engine::TextureRegion region{nullptr, {10, 20, 64, 32}, 128, 64};
+  const SDL_Color colour{10, 20, 30, 40};
+  struct ShapeCase {
+    const char* name;
+    void (*set)(Image&);
+  };
+  const ShapeCase cases[] = {
+      {"simple", [](Image&) {}},
+      {"sliced", [](Image& i) { i.SetType(Image::Type::Sliced); }},
+      {"sliced, no centre", [](Image& i) { i.SetFillCenter(false); }},
+      {"a bar", [](Image& i) {
+         i.SetType(Image::Type::Filled);
+         i.SetFillMethod(Image::FillMethod::Horizontal);
+         i.SetFillAmount(0.25f);
+       }},
+      {"a sector", [](Image& i) {
+         i.SetFillMethod(Image::FillMethod::Radial360);
+         i.SetFillAmount(0.3f);
+       }},
+  };
+  sprite->border = {8, 4, 8, 4};
+  for (size_t n = 0; n < std::size(cases); ++n) {
+    SCOPED_TRACE(cases[n].name);
+    cases[n].set(*image);
+    mesh.Build(*image);
+    engine::GeometryBatch batch(nullptr);
+    engine::BatchShapeWriter writer(batch, place, colour, &region);
+    engine::BuildImageShape(*image, image->rectTransform()->rect(), writer);
+    // The batch may share corners its own way: its triangles are compared, corner by corner.
+    std::vector<SDL_Vertex> written;
+    for (int index : batch.pendingIndices()) written.push_back(batch.pendingVertices()[static_cast<size_t>(index)]);
+    ASSERT_EQ(written.size(), mesh.indices.size());
+    for (size_t k = 0; k < written.size(); ++k) {
+      const engine::MeshVertex& v = mesh.vertices[static_cast<size_t>(mesh.indices[k])];
+      EXPECT_NEAR(written[k].position.x, 100 + (v.position.x + 50) * 0.5f, 1e-3f) << k;
+      EXPECT_NEAR(written[k].position.y, 300 - (v.position.y + 50), 1e-3f) << k;
+      EXPECT_NEAR(written[k].tex_coord.x, (10 + v.texel.x) / 128, 1e-6f) << k;
+      EXPECT_NEAR(written[k].tex_coord.y, (52 - v.texel.y) / 64, 1e-6f) << k;
+      EXPECT_EQ(written[k].color.a, 40);
+    }
+    if (n == 0) {
+      // The bottom-left corner, then across to the top-right one: the sprite is the texture's right half.
+      EXPECT_EQ(written[0].position.x, 100);
+      EXPECT_EQ(written[0].position.y, 300);
+      EXPECT_FLOAT_EQ(written[0].tex_coord.x, 0.328125f);
+      EXPECT_FLOAT_EQ(written[0].tex_coord.y, 0.8125f);
+      EXPECT_EQ(written[2].position.x, 150);
+      EXPECT_EQ(written[2].position.y, 200);
+      EXPECT_FLOAT_EQ(written[2].tex_coord.x, 0.578125f);
+      EXPECT_FLOAT_EQ(written[2].tex_coord.y, 0.3125f);
+    }
+  }
 }
 
 }  // namespace
