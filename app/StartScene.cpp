@@ -111,6 +111,13 @@ void RegisterServiceComponents(engine::Registry& registry) {
                                                engine::Field("Router_Login", &GameServer::Router_Login),
                                                engine::Field("Router_UpdatePlayerData", &GameServer::Router_UpdatePlayerData),
                                                engine::Field("Router_LoadPlayerData", &GameServer::Router_LoadPlayerData),
+                                               engine::Field("Router_LoadRank", &GameServer::Router_LoadRank),
+                                               engine::Field("Router_GetRankRefreshInfo", &GameServer::Router_GetRankRefreshInfo),
+                                               engine::Field("Router_GetWeekRankAward", &GameServer::Router_GetWeekRankAward),
+                                               engine::Field("Router_GetSvrTime", &GameServer::Router_GetSvrTime),
+                                               engine::Field("Router_Mail", &GameServer::Router_Mail),
+                                               engine::Field("Router_Like", &GameServer::Router_Like),
+                                               engine::Field("Router_Pay", &GameServer::Router_Pay),
                                                engine::Field("Timeout", &GameServer::Timeout)});
   registry.Register<LogManager>("LogManager", {engine::Field("UseNetLog", &LogManager::UseNetLog),
                                                engine::Field("UseFileLog", &LogManager::UseFileLog)});
