@@ -1,7 +1,8 @@
 #pragma once
-// The game as it ships, booted headless on a fresh data folder of its own and played by the
-// road's input script: the test steps the exact clock frame by frame and looks at the game
-// between the script's numbered stops.
+// The game as it ships, booted headless on a fresh data folder of its own, online against the
+// loopback test game server, and played by the road's input script: the test steps the exact
+// clock frame by frame and looks at the game between the script's numbered stops. Each web
+// request is answered by the next frame, so the road's frames do not depend on the load.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,15 +11,18 @@
 #include <system_error>
 #include <vector>
 
+#include "app/SettledWebTransport.h"
 #include "app/StartScene.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/loop/Time.h"
+#include "platform/net/IWebTransport.h"
 #include "platform/ui/InputDriver.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "tests/app/road/RoadScript.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
+#include "tests/support/gameserver/TestGameServer.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowStack.h"
 
@@ -39,12 +43,16 @@ class RoadGame : public ::testing::Test {
     engine::Application::SetStreamingAssetsPath((mRoot / "streaming").string());
     ASSERT_TRUE(script.Load(VH_ROAD_SCRIPT)) << VH_ROAD_SCRIPT;
     ASSERT_TRUE(mInput.LoadFile(VH_ROAD_SCRIPT));
+    mStartScene = (mRoot / "startscene.json").string();
+    ASSERT_TRUE(server.WriteOnlineStartScene(VH_START_SCENE, mStartScene));
+    engine::IWebTransport::Install(std::make_shared<vh::app::SettledWebTransport>());
   }
   void Boot() {
     vh::IStartupServices::Register(&mServices);
-    ASSERT_TRUE(vh::app::LoadStartScene(VH_START_SCENE));
+    ASSERT_TRUE(vh::app::LoadStartScene(mStartScene));
   }
   void TearDown() override {
+    engine::IWebTransport::Install(nullptr);
     vh::IStartupServices::Register(nullptr);
     std::error_code error;
     std::filesystem::remove_all(mRoot, error);
@@ -65,6 +73,7 @@ class RoadGame : public ::testing::Test {
     return "";
   }
 
+  TestGameServer server;
   TestGame game;
   LogCapture log;
   RoadScript script;
@@ -72,6 +81,7 @@ class RoadGame : public ::testing::Test {
 
  private:
   std::string mFolderName;
+  std::string mStartScene;
   engine::InputDriver mInput;
   vh::ShellStartupServices mServices;
 };

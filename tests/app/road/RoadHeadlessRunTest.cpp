@@ -1,6 +1,7 @@
-// The road's input script through the game itself, headless, from two fresh data folders: both
-// runs end by themselves (the exit question answered yes), and vhtool reads the same record from
-// both saves, apart from the stamps of the wall clock, which the run starts at the present.
+// The road's input script through the game itself, headless, from two fresh data folders, each
+// against a loopback test game server of its own: both runs end by themselves (the exit question
+// answered yes), and vhtool reads the same record from both saves, apart from the stamps of the
+// wall clock, which the run starts at the present.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "tests/support/ToolRun.h"
+#include "tests/support/gameserver/TestGameServer.h"
 
 namespace {
 
@@ -41,8 +43,13 @@ class RoadHeadlessRunTest : public ::testing::Test {
   // One run on a fresh folder; the save as vhtool opens it.
   nlohmann::json PlayAndOpen(const std::string& name) {
     const fs::path data = mRoot / name;
-    vhtest::ToolRun run = vhtest::RunTool(
-        VESPERHOLLOW_PATH, {"--headless", "--frames", "18000", "--input", VH_ROAD_SCRIPT, "--data", data.string()});
+    vhtest::TestGameServer server;
+    const fs::path startScene = mRoot / (name + "-startscene.json");
+    fs::create_directories(mRoot);
+    EXPECT_TRUE(server.WriteOnlineStartScene(VH_START_SCENE, startScene.string()));
+    vhtest::ToolRun run = vhtest::RunTool(VESPERHOLLOW_PATH, {"--headless", "--frames", "27000", "--input", VH_ROAD_SCRIPT,
+                                                              "--data", data.string(), "--scene", startScene.string()});
+    EXPECT_GT(server.Count("UpdatePlayerDataReq"), 0) << "the run played online";
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("InputDriver: no UI object"), std::string::npos) << run.output;
     fs::path save;
@@ -70,8 +77,8 @@ TEST_F(RoadHeadlessRunTest, TwoFreshRunsLeaveTheSameRoadInTheSave) {
   ASSERT_TRUE(first.contains("PlayerData")) << first.dump(1);
   const nlohmann::json& player = first["PlayerData"];
   EXPECT_EQ(player["gold"], 420);
-  EXPECT_EQ(player["exp"], 120);
-  EXPECT_EQ(player["level"], 2);
+  EXPECT_EQ(player["exp"], 72);
+  EXPECT_EQ(player["level"], 4);
   EXPECT_EQ(player["adTicket"], 2);
   EXPECT_EQ(player["signData"], 2);
   EXPECT_EQ(player["sceneDataMap"]["meadow"]["success"], 1);
@@ -79,6 +86,7 @@ TEST_F(RoadHeadlessRunTest, TwoFreshRunsLeaveTheSameRoadInTheSave) {
   EXPECT_EQ(player["sceneDataMap"]["park"]["keyState"].size(), 12u);
   ASSERT_TRUE(player["sceneDataMap"].contains("timedgarden"));
   EXPECT_EQ(player["sceneDataMap"]["timedgarden"]["success"], 0);
+  EXPECT_EQ(player["sceneDataMap"]["survivalmode"]["enter"], 2) << "two rounds completed";
   EXPECT_EQ(player["homeBlockMap"]["Porch"]["markMap"]["Lamp"]["uintVal2"], 1);
   EXPECT_GT(player["sceneDataMap"]["park"]["lastFinishTime"].get<std::int64_t>(), 0);
 

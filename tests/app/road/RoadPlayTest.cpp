@@ -2,7 +2,10 @@
 // at each numbered stop the window on top and the player's gold, experience, stamina and level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/device/Application.h"
@@ -32,8 +35,10 @@ constexpr int kSetupOpenFrame = 16650;   // the settings window, reached by drag
 constexpr int kMusicOffFrame = 16750;    // its sound switch tapped
 constexpr int kChineseFrame = 16950;     // the language chosen
 constexpr int kEnglishFrame = 17050;     // and chosen back
-constexpr int kPausedFrame = 17400;      // back on the selector page, before the exit question
-constexpr int kQuitFrame = 17590;        // the exit question answered yes
+constexpr int kSurvivalEntryFrame = 17550;  // the survival run's entry window, from the activity page
+constexpr int kSurvivalAwardFrame = 25500;  // the run's award after two rounds won and the third lost
+constexpr int kPausedFrame = 26400;         // back on the activity page, before the exit question
+constexpr int kQuitFrame = 26590;           // the exit question answered yes
 
 constexpr const char* kSetupPanel = "GlobalObjects(Clone)/UIRoot/WindowRoot/WindowStack4/GameSetupWindow(Clone)/Panel/";
 
@@ -46,9 +51,10 @@ struct StopCounts {
   float stamina;
 };
 
-// What a new player has at each stop: the meadow's ten finds take level 1's 100 experience; the
-// sign-in's first day gives 20 gold and 2 stamina; the park costs 2 stamina a visit, its
-// mission gives 8 × 10 experience and its completion 4 × 100 gold and 4 × 10 experience.
+// What a new player has at each stop, in the road's order: the meadow's ten finds take level 1's
+// 100 experience; the sign-in's first day gives 20 gold and 2 stamina; the park costs 2 stamina a
+// visit, its mission gives 8 × 10 experience and its completion 4 × 100 gold and 4 × 10
+// experience; the survival run's two rounds give 452 experience (levels 2 and 3 take 200 and 300).
 const StopCounts kStops[] = {
     {1, "MainWindow", 0, 0, 2, 30.0f},
     {2, "MainWindow", 20, 0, 2, 32.0f},
@@ -56,8 +62,10 @@ const StopCounts kStops[] = {
     {4, "FailedWindow", 420, 120, 2, 30.0f},
     {6, "HomeMarkSelectGuideWindow", 420, 120, 2, 30.0f},
     {7, "GameSetupWindow", 420, 120, 2, 30.0f},
-    {8, "MainWindow", 420, 120, 2, 30.0f},
+    {5, "MainWindow", 420, 72, 4, 30.0f},
+    {8, "MainWindow", 420, 72, 4, 30.0f},
 };
+
 
 // The text shown by a label of the settings window.
 std::string SetupText(const std::string& label) {
@@ -81,7 +89,11 @@ class RoadPlayTest : public vhtest::RoadGame {
  protected:
   RoadPlayTest() : RoadGame("vh_road_play") {}
 
-  void ExpectCounts(const StopCounts& expected) {
+  void ExpectStop(int stop) {
+    StepTo(script.FrameOf(stop));
+    const auto* found = std::find_if(std::begin(kStops), std::end(kStops), [stop](const StopCounts& c) { return c.stop == stop; });
+    ASSERT_NE(found, std::end(kStops)) << stop;
+    const StopCounts& expected = *found;
     SCOPED_TRACE("stop " + std::to_string(expected.stop));
     vh::PlayerData* record = vh::Myself::GetSingleton()->PlayerData();
     ASSERT_NE(record, nullptr);
@@ -96,10 +108,11 @@ class RoadPlayTest : public vhtest::RoadGame {
 TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
   Boot();
   ASSERT_EQ(script.Stops().size(), std::size(kStops));
+  for (std::size_t i = 0; i < std::size(kStops); ++i) EXPECT_EQ(script.Stops()[i].stop, kStops[i].stop) << "the road's order";
 
-  // 1. Splash, opening, guest login offline, the first scene played, the main window.
-  StepTo(script.FrameOf(1));
-  ExpectCounts(kStops[0]);
+  // 1. Splash, opening, guest login against the test server, the first scene played, the main
+  // window.
+  ExpectStop(1);
   vh::PlayerData* record = vh::Myself::GetSingleton()->PlayerData();
   ASSERT_NE(record->GetScene("meadow"), nullptr);
   EXPECT_EQ(record->GetScene("meadow")->success, 1u);
@@ -109,8 +122,7 @@ TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
   EXPECT_TRUE(vh::MainWindow::Instance()->UseUnlock());
 
   // 2. The sign-in entry of the top bar, day 1 claimed.
-  StepTo(script.FrameOf(2));
-  ExpectCounts(kStops[1]);
+  ExpectStop(2);
   EXPECT_EQ(record->GetSignNum(), 1);
 
   // 3. The park from the selector: entry window, stamina paid, a decoy, a hint bought with an
@@ -126,8 +138,7 @@ TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
   EXPECT_EQ(result->GoldText->text(), "400");
   EXPECT_EQ(result->ExpText->text(), "40");
   EXPECT_EQ(record->adTicket, 2) << "the hint took one advert ticket";
-  StepTo(script.FrameOf(3));
-  ExpectCounts(kStops[2]);
+  ExpectStop(3);
   vh::SceneData* park = record->GetScene("park");
   ASSERT_NE(park, nullptr);
   EXPECT_EQ(park->success, 1u);
@@ -138,8 +149,7 @@ TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
   StepTo(kTimedEntryFrame);
   EXPECT_EQ(TopWindow(), "SceneWindow");
   log.Clear();
-  StepTo(script.FrameOf(4));
-  ExpectCounts(kStops[3]);
+  ExpectStop(4);
   EXPECT_EQ(log.Count("Timed scene timed out: 201"), 1) << ::testing::PrintToString(log.Messages());
   vh::SceneData* timed = record->GetScene("timedgarden");
   ASSERT_NE(timed, nullptr);
@@ -147,8 +157,7 @@ TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
 
   // 6. The home page: the porch unlocked, its lamp repaired on the clock (5 s), its first
   // variant chosen.
-  StepTo(script.FrameOf(6));
-  ExpectCounts(kStops[4]);
+  ExpectStop(6);
   ASSERT_TRUE(record->homeBlockMap.contains("Porch"));
   ASSERT_TRUE(record->homeBlockMap.at("Porch").markMap.contains("Lamp"));
   EXPECT_EQ(record->homeBlockMap.at("Porch").markMap.at("Lamp").uintVal2, 1u);
@@ -159,8 +168,8 @@ TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
   EXPECT_EQ(TopWindow(), "GameSetupWindow");
   EXPECT_FALSE(MusicOff());
   EXPECT_EQ(SetupText("Sound/Label"), "Sound: on");
-  const std::string account = "Account: " + vh::Myself::GetSingleton()->UserId;
-  EXPECT_EQ(SetupText("UserId"), account);
+  const std::string accountLine = "Account: " + vh::Myself::GetSingleton()->UserId;
+  EXPECT_EQ(SetupText("UserId"), accountLine);
   StepTo(kMusicOffFrame);
   EXPECT_TRUE(MusicOff());
   EXPECT_EQ(SetupText("Sound/Label"), "Sound: off");
@@ -170,24 +179,37 @@ TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
   EXPECT_EQ(SetupText("Sound/Label"), "声音：关");
   StepTo(kEnglishFrame);
   EXPECT_EQ(SetupText("Title/Label"), "Settings");
-  EXPECT_EQ(SetupText("UserId"), account) << "the account id outlives the language switch";
-  StepTo(script.FrameOf(7));
-  ExpectCounts(kStops[5]);
+  EXPECT_EQ(SetupText("UserId"), accountLine) << "the account id outlives the language switch";
+  ExpectStop(7);
   EXPECT_TRUE(MusicOff());
   EXPECT_EQ(SetupText("Sound/Label"), "Sound: off");
 
-  // 8. Back on the selector page; the game paused and resumed, the save cycle writing on pause;
+  // 5. The activity page's survival run: its entry window (the rank period from the server), two
+  // rounds won with three finds each, the third lost on the clock, the award collected.
+  StepTo(kSurvivalEntryFrame);
+  EXPECT_EQ(TopWindow(), "SurvivalSceneWindow");
+  log.Clear();
+  StepTo(kSurvivalAwardFrame);
+  EXPECT_EQ(TopWindow(), "SurvivalMoonAwardWindow");
+  EXPECT_EQ(log.Count("Survival round completed: 40 round 1 next 58 s"), 1) << ::testing::PrintToString(log.Messages());
+  EXPECT_EQ(log.Count("Survival round completed: 40 round 2 next 76 s"), 1);
+  EXPECT_EQ(log.Count("Survival run ended: 40 rounds 2 gold 0 exp 452"), 1);
+  ExpectStop(5);
+  // The run's record counts its completed rounds.
+  ASSERT_NE(record->GetScene("survivalmode"), nullptr);
+  EXPECT_EQ(record->GetScene("survivalmode")->enter, 2u);
+
+  // 8. Back on the main window; the game paused and resumed, the save cycle writing on pause;
   // the back key's exit question, answered yes, quits.
   StepTo(kPausedFrame);
-  ASSERT_NE(ShownSelectorPage(), nullptr);
+  EXPECT_EQ(TopWindow(), "MainWindow");
   log.Clear();
   game.runtime().Pause();
   game.StepFrames(2);
   game.runtime().Resume();
   EXPECT_EQ(log.Count("Application pause."), 1) << ::testing::PrintToString(log.Messages());
   EXPECT_EQ(log.Count("Application resume."), 1);
-  StepTo(script.FrameOf(8));
-  ExpectCounts(kStops[6]);
+  ExpectStop(8);
   EXPECT_TRUE(MusicOff());
   EXPECT_FALSE(engine::Application::quitRequested());
   StepTo(kQuitFrame);
@@ -199,8 +221,8 @@ TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
   ASSERT_EQ(again.LoadPlayerData(), vh::PlayerLoadResult::Loaded);
   vh::PlayerData* saved = again.PlayerData();
   EXPECT_EQ(saved->gold, 420u);
-  EXPECT_EQ(saved->exp, 120u);
-  EXPECT_EQ(saved->level, 2u);
+  EXPECT_EQ(saved->exp, 72u);
+  EXPECT_EQ(saved->level, 4u);
   EXPECT_EQ(saved->adTicket, 2);
   ASSERT_NE(saved->GetScene("meadow"), nullptr);
   EXPECT_EQ(saved->GetScene("meadow")->success, 1u);
@@ -214,6 +236,20 @@ TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
   EXPECT_EQ(saved->signData, 2u) << "day 1 signed";
   ASSERT_TRUE(saved->homeBlockMap.contains("Porch"));
   EXPECT_EQ(saved->homeBlockMap.at("Porch").markMap.at("Lamp").uintVal2, 1u);
+  ASSERT_NE(saved->GetScene("survivalmode"), nullptr);
+  EXPECT_EQ(saved->GetScene("survivalmode")->enter, 2u);
+
+  // The server's stored copy, from the last upload, is the record saved on disk.
+  std::string account;
+  for (const vhtest::TestGameServer::Request& request : server.Requests())
+    if (request.msgId == "UpdatePlayerDataReq") account = request.account;
+  ASSERT_FALSE(account.empty()) << "the road uploaded the record";
+  std::optional<nlohmann::json> stored = server.StoredRecord(account);
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ((*stored)["level"], 4) << "the copy holds the run's levels";
+  ASSERT_TRUE(again.DataRoot() && again.DataRoot()->PlayerData);
+  nlohmann::json local = nlohmann::json::parse(*again.DataRoot()->PlayerData, nullptr, false);
+  EXPECT_EQ(*stored, local) << nlohmann::json::diff(*stored, local).dump(1);
 }
 
 }  // namespace

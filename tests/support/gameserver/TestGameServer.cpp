@@ -1,6 +1,7 @@
 #include "tests/support/gameserver/TestGameServer.h"
 
 #include <ctime>
+#include <fstream>
 
 #include "core/net/GameServer.h"
 #include "core/storage/CompressManager.h"
@@ -39,6 +40,48 @@ void TestGameServer::Configure(vh::GameServer& client) const {
   client.Router_LoadRank = kRankRoute;
   client.Router_GetWeekRankAward = kRankRoute;
   client.Router_GetRankRefreshInfo = kRankRoute;
+}
+
+nlohmann::json TestGameServer::StartSceneFields() const {
+  return {{"Offline", false},
+          {"GlobalUrl", mServer.Url("")},
+          {"Router_Login", kLoginRoute},
+          {"Router_UpdatePlayerData", kUpdateRoute},
+          {"Router_LoadPlayerData", kLoadRoute},
+          {"Router_Mail", kMailRoute},
+          {"Router_Like", kLikeRoute},
+          {"Router_LoadRank", kRankRoute},
+          {"Router_GetWeekRankAward", kRankRoute},
+          {"Router_GetRankRefreshInfo", kRankRoute}};
+}
+
+namespace {
+
+// The "GameServer" component anywhere in a start scene's object tree; null without one.
+nlohmann::ordered_json* FindGameServer(nlohmann::ordered_json& node) {
+  if (node.is_object()) {
+    if (node.value("type", std::string()) == "GameServer") return &node;
+    for (auto& [key, value] : node.items())
+      if (nlohmann::ordered_json* found = FindGameServer(value)) return found;
+  } else if (node.is_array()) {
+    for (auto& value : node)
+      if (nlohmann::ordered_json* found = FindGameServer(value)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool TestGameServer::WriteOnlineStartScene(const std::string& from, const std::string& to) const {
+  std::ifstream in(from);
+  nlohmann::ordered_json scene = nlohmann::ordered_json::parse(in, nullptr, false);
+  if (scene.is_discarded()) return false;
+  nlohmann::ordered_json* server = FindGameServer(scene);
+  if (!server) return false;
+  (*server)["fields"] = nlohmann::ordered_json(StartSceneFields());
+  std::ofstream out(to);
+  out << scene.dump(1);
+  return static_cast<bool>(out);
 }
 
 void TestGameServer::FailNext(const std::string& msgId, int times) { AnswerNext(msgId, "", times); }

@@ -43,6 +43,11 @@ class TestGameServer {
 
   // Points the client's address and routes at this server.
   void Configure(vh::GameServer& client) const;
+  // The same as the fields of a start scene's "GameServer", online.
+  nlohmann::json StartSceneFields() const;
+  // Writes a copy of the start scene file whose game server is online against this server; false
+  // when the file cannot be read, holds no "GameServer" or cannot be written.
+  [[nodiscard]] bool WriteOnlineStartScene(const std::string& from, const std::string& to) const;
 
   // The next `times` messages of that id fail in transport (an HTTP error status).
   void FailNext(const std::string& msgId, int times = 1);
