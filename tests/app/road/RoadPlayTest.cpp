@@ -74,6 +74,15 @@ std::string SetupText(const std::string& label) {
   return text ? text->text() : "(no label " + label + ")";
 }
 
+// Whether the main window's "Choose a scene" title is drawn.
+bool TitleShown() {
+  vh::MainWindow* main = vh::MainWindow::Instance();
+  if (!main) return false;
+  for (engine::Text* text : main->gameObject()->GetComponentsInChildren<engine::Text>(true))
+    if (text->text() == "Choose a scene") return text->gameObject()->activeInHierarchy();
+  return false;
+}
+
 bool MusicOff() {
   const vh::SoundManager* sound = vh::SoundManager::GetSingleton();
   return sound && sound->GameMute();
@@ -144,6 +153,7 @@ TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
   EXPECT_EQ(park->success, 1u);
   EXPECT_EQ(park->GetFoundKeyCount(), 12);
   ASSERT_NE(ShownSelectorPage(), nullptr) << "the result's exit returns to the selector page";
+  EXPECT_TRUE(TitleShown());
 
   // 4. The activity page's timed garden: its entry window, then the minute run out.
   StepTo(kTimedEntryFrame);
@@ -158,6 +168,7 @@ TEST_F(RoadPlayTest, EachStopShowsItsWindowAndThePlayersCounts) {
   // 6. The home page: the porch unlocked, its lamp repaired on the clock (5 s), its first
   // variant chosen.
   ExpectStop(6);
+  EXPECT_FALSE(TitleShown()) << "the selector's title goes with the backdrop on the home page";
   ASSERT_TRUE(record->homeBlockMap.contains("Porch"));
   ASSERT_TRUE(record->homeBlockMap.at("Porch").markMap.contains("Lamp"));
   EXPECT_EQ(record->homeBlockMap.at("Porch").markMap.at("Lamp").uintVal2, 1u);
