@@ -118,6 +118,9 @@ void TimeTemplate(benchmark::State& state, Timed timed) {
     if (!root) continue;
     state.PauseTiming();
     world.DestroyImmediate(root);
+    // The next frame drops the torn-down components' pending starts; without frames the list
+    // (and every alive flag it holds) would grow from run to run.
+    world.RunStarts();
     state.ResumeTiming();
   }
   Report(state, objects, allocations);

@@ -14,7 +14,7 @@ GameObject::GameObject(std::string name, World* world) : mName(std::move(name)),
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Create(std::string name, GameObject* parent, TransformKind kind) {
+GameObject* GameObject::Create(std::string name, GameObject* parent, TransformKind kind, std::size_t componentRoom) {
   World* world = parent ? parent->mWorld : World::Current();
   if (!world) {
     Debug::LogError("GameObject::Create with no world");
@@ -22,6 +22,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, TransformKi
   }
   std::unique_ptr<GameObject> object(new GameObject(std::move(name), world));
   GameObject* raw = object.get();
+  raw->mComponents.reserve(componentRoom);
   raw->mActiveInHierarchy = !parent || parent->mActiveInHierarchy;
   if (kind == TransformKind::Rect) raw->AddComponent<RectTransform>();
   else raw->AddComponent<Transform>();

@@ -1,6 +1,7 @@
 #pragma once
 // A named node of the object tree: active flag, parent, ordered children and ordered components.
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,9 +22,10 @@ enum class TransformKind { Plain, Rect };
 
 class GameObject final : public Object {
  public:
-  // Made active, as a root of the current world or as the last child of parent.
+  // Made active, as a root of the current world or as the last child of parent. A builder that
+  // knows how many components (the transform included) the object will hold gives it the room.
   static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr,
-                            TransformKind kind = TransformKind::Plain);
+                            TransformKind kind = TransformKind::Plain, std::size_t componentRoom = 1);
   static GameObject* CreateUI(std::string name, GameObject* parent = nullptr) {
     return Create(std::move(name), parent, TransformKind::Rect);
   }
@@ -42,6 +44,8 @@ class GameObject final : public Object {
   Transform* transform() const { return mTransform; }
   GameObject* parent() const { return mParent; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return mChildren; }
+  // Room for that many children, for a builder that knows them.
+  void ReserveChildren(std::size_t count) { mChildren.reserve(count); }
   void SetParent(GameObject* parent);
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);  // -1 = last

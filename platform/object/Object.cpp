@@ -5,7 +5,7 @@ namespace {
 int gNextInstanceId = 1;
 }
 
-Object::Object() : mAlive(std::make_shared<bool>(true)), mInstanceId(gNextInstanceId++) {}
+Object::Object() : mAlive(std::allocate_shared<bool>(ObjectPoolAllocator<bool>(), true)), mInstanceId(gNextInstanceId++) {}
 
 Object::~Object() { *mAlive = false; }
 

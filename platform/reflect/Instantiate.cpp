@@ -16,9 +16,12 @@ namespace engine {
 namespace {
 
 // The root is made inactive so that nothing wakes before the tree is complete.
-GameObject* MakeObject(std::string name, GameObject* parent, bool rect, bool isRoot, bool active) {
-  GameObject* object = GameObject::Create(std::move(name), parent, rect ? TransformKind::Rect : TransformKind::Plain);
+GameObject* MakeObject(std::string name, GameObject* parent, bool rect, bool isRoot, bool active,
+                       std::size_t components, std::size_t children) {
+  GameObject* object =
+      GameObject::Create(std::move(name), parent, rect ? TransformKind::Rect : TransformKind::Plain, components + 1);
   if (!object) return nullptr;
+  object->ReserveChildren(children);
   object->SetActive(isRoot ? false : active);
   return object;
 }
@@ -48,7 +51,8 @@ class TemplateBuilder {
  private:
   GameObject* Build(const TemplateNode& node, GameObject* parent, bool isRoot) {
     GameObject* object =
-        MakeObject(isRoot ? node.name + std::string(kCloneSuffix) : node.name, parent, node.rect, isRoot, node.active);
+        MakeObject(isRoot ? node.name + std::string(kCloneSuffix) : node.name, parent, node.rect, isRoot, node.active,
+                   node.components.size(), node.children.size());
     if (!object) return nullptr;
     mBuilt.push_back(object);
     Transform* transform = object->transform();
@@ -117,7 +121,8 @@ class LiveCopier {
       if (component.get() != source.transform() && component->IsAlive()) components.push_back(component.get());
     const auto* sourceRect = dynamic_cast<const RectTransform*>(source.transform());
     GameObject* object = MakeObject(isRoot ? source.name() + std::string(kCloneSuffix) : source.name(), parent,
-                                    sourceRect != nullptr, isRoot, source.activeSelf());
+                                    sourceRect != nullptr, isRoot, source.activeSelf(), components.size(),
+                                    children.size());
     if (!object) return nullptr;
     Transform* transform = object->transform();
     if (sourceRect) {

@@ -28,9 +28,8 @@ Registry& Registry::Default() {
 namespace {
 
 // Adds or replaces in place, so that loaded templates keep valid pointers to the entry.
-template <class Entry>
-bool AddEntry(Entry entry, std::vector<std::unique_ptr<Entry>>& all,
-              std::unordered_map<std::string, const Entry*>& byName,
+template <class Entry, class Names>
+bool AddEntry(Entry entry, std::vector<std::unique_ptr<Entry>>& all, Names& byName,
               std::unordered_map<std::type_index, const Entry*>& byType, const char* kind) {
   auto named = byName.find(entry.name);
   if (named != byName.end() && named->second->type != entry.type) {
@@ -69,11 +68,11 @@ bool Registry::Add(RecordType type) {
 }
 
 const ComponentType* Registry::FindComponent(std::string_view typeName) const {
-  return Lookup(mComponentsByName, std::string(typeName));
+  return Lookup(mComponentsByName, typeName);
 }
 const ComponentType* Registry::FindComponent(std::type_index type) const { return Lookup(mComponentsByType, type); }
 const RecordType* Registry::FindRecord(std::string_view typeName) const {
-  return Lookup(mRecordsByName, std::string(typeName));
+  return Lookup(mRecordsByName, typeName);
 }
 const RecordType* Registry::FindRecord(std::type_index type) const { return Lookup(mRecordsByType, type); }
 

@@ -10,6 +10,7 @@
 //
 //   registry.Register<Mover>("Mover", {Field("Speed", &Mover::Speed), Field("Target", &Mover::Target)});
 //   registry.RegisterRecord<Stats>("Stats", {Field("Hp", &Stats::Hp)});
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,11 +77,19 @@ class Registry {
   bool Add(ComponentType type);
   bool Add(RecordType type);
 
+  // Found by a view of the name, with no copy of it made.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  template <class Entry>
+  using ByName = std::unordered_map<std::string, const Entry*, NameHash, std::equal_to<>>;
+
   std::vector<std::unique_ptr<ComponentType>> mComponents;
-  std::unordered_map<std::string, const ComponentType*> mComponentsByName;
+  ByName<ComponentType> mComponentsByName;
   std::unordered_map<std::type_index, const ComponentType*> mComponentsByType;
   std::vector<std::unique_ptr<RecordType>> mRecords;
-  std::unordered_map<std::string, const RecordType*> mRecordsByName;
+  ByName<RecordType> mRecordsByName;
   std::unordered_map<std::type_index, const RecordType*> mRecordsByType;
 };
 

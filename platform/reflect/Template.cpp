@@ -1,6 +1,6 @@
 #include "platform/reflect/Template.h"
 
-#include <deque>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "platform/log/Debug.h"
 #include "platform/reflect/FieldReadContext.h"
 #include "platform/reflect/TemplateSource.h"
+#include "platform/reflect/TemplateValues.h"
 
 namespace engine {
 namespace {
@@ -40,7 +41,7 @@ std::string TooDeepLine(const std::string& name) {
 
 class TemplateLoader {
  public:
-  TemplateLoader(Template& target, std::deque<Json>* values)
+  TemplateLoader(Template& target, TemplateValues* values)
       : mTemplate(target),
         mValues(values),
         mLabel("Template '" + target.mName + "'"),
@@ -48,12 +49,19 @@ class TemplateLoader {
 
   template <class Source>
   void Load(const Source& root) {
-    // Counted first, so the nodes never move and each one's children can lie side by side.
-    mTemplate.mNodes.reserve(CountNodes(root, 0));
+    // Counted first, so the nodes never move and each one's children can lie side by side;
+    // the other arrays are each made once, at their full size.
+    Counts counts;
+    Count(root, 0, counts);
+    mTemplate.mNodes.reserve(counts.nodes);
+    mTemplate.mComponents.reserve(counts.components);
+    mFieldRanges.reserve(counts.components);
+    mComponentRanges.reserve(counts.nodes);
+    mTemplate.mFields.reserve(counts.fields);
     mTemplate.mNodes.emplace_back();
     ReadNode(root, mTemplate.mNodes.front(), mTemplate.mName, "", 0);
     // References are checked once every object is known.
-    mTemplate.mPaths.Build(mTemplate.root());
+    mTemplate.mPaths.Build(mTemplate.root(), mTemplate.mNodes.size());
     mContext.SetPathCheck([this](std::string_view path) { return mTemplate.mPaths.Find(path).has_value(); });
     ReadComponents(root, mTemplate.mNodes.front(), 0);
     // The component and field arrays are complete: the views into them can be made.
@@ -70,14 +78,35 @@ class TemplateLoader {
     return {all.data() + range.first, range.second};
   }
 
-  // As many nodes as ReadNode makes: every element of a "children" array, down to kMaxDepth.
+  struct Counts {
+    std::size_t nodes = 0;
+    std::size_t components = 0;  // at most
+    std::size_t fields = 0;      // at most
+  };
+
+  // As many nodes as ReadNode makes (every element of a "children" array, down to kMaxDepth),
+  // and as many components and fields as ReadComponents could keep.
   template <class Source>
-  static std::size_t CountNodes(const Source& node, int depth) {
-    std::size_t count = 1;
-    if (!node.IsObject() || depth >= kMaxDepth) return count;
+  static void Count(const Source& node, int depth, Counts& counts) {
+    ++counts.nodes;
+    if (!node.IsObject()) return;
+    if (auto list = node.Find("components"); list && list->IsArray())
+      list->EachElement([&](const Source& entry) {
+        ++counts.components;
+        if (!entry.IsObject()) return;
+        if (auto fields = entry.Find("fields"); fields && fields->IsObject()) counts.fields += fields->MemberCount();
+      });
+    if (depth >= kMaxDepth) return;
     if (auto children = node.Find("children"); children && children->IsArray())
-      children->EachElement([&](const Source& child) { count += CountNodes(child, depth + 1); });
-    return count;
+      children->EachElement([&](const Source& child) { Count(child, depth + 1, counts); });
+  }
+
+  // One component of each type takes the values tried while loading: a value reads the same
+  // whatever the component held before.
+  Component* Scratch(const ComponentType& type) {
+    for (const auto& [kind, component] : mScratch)
+      if (kind == &type) return component.get();
+    return mScratch.emplace_back(&type, type.create()).second.get();
   }
 
   bool Fail(const std::string& path, std::string_view message) {
@@ -239,8 +268,7 @@ class TemplateLoader {
         Fail(out.path, "component '" + std::string(name) + "': 'fields' is not an object");
       } else {
         // Each value is tried on a scratch component, so bad ones are reported once, here.
-        auto scratch = type->create();
-        void* owner = type->fieldOwner(scratch.get());
+        void* owner = type->fieldOwner(Scratch(*type));
         mContext.SetLocation(mLabel, out.path, name);
         fields->EachMember([&](std::string_view key, const Source& value) {
           FieldScope scope(mContext, key);
@@ -260,7 +288,8 @@ class TemplateLoader {
   }
 
   Template& mTemplate;
-  std::deque<Json>* mValues;  // field values built from a flat document
+  TemplateValues* mValues;  // field values built from a flat document
+  std::vector<std::pair<const ComponentType*, std::unique_ptr<Component>>> mScratch;
   std::vector<std::pair<TemplateNode*, Range>> mComponentRanges;
   std::vector<Range> mFieldRanges;  // of each component, in order
   std::string mLabel;
@@ -281,9 +310,10 @@ std::shared_ptr<const Template> Template::Parse(std::string name, std::string_vi
         Debug::LogError("Template '" + name + "': not a JSON object");
         return nullptr;
       }
-      auto values = std::make_shared<std::deque<Json>>();
+      auto values = std::make_shared<TemplateValues>();
       std::shared_ptr<Template> result(new Template(std::move(name), values, registry));
       TemplateLoader(*result, values.get()).Load(SimdSource(root));
+      values->Seal();
       return result;
     }
   }

@@ -8,14 +8,8 @@
 
 namespace engine {
 
-std::size_t TemplatePaths::Count(const TemplateNode& node) const {
-  std::size_t count = 1;
-  for (const TemplateNode& child : node.children) count += Count(child);
-  return count;
-}
-
-void TemplatePaths::Build(const TemplateNode& root) {
-  mSlots.assign(std::bit_ceil(2 * Count(root)), Slot{});
+void TemplatePaths::Build(const TemplateNode& root, std::size_t nodeCount) {
+  mSlots.assign(std::bit_ceil(2 * nodeCount), Slot{});
   std::size_t number = 0;
   Add(root, root.path.size(), true, number);
 }
@@ -51,17 +45,37 @@ bool TemplatePaths::Insert(std::string_view key, std::size_t number) {
   }
 }
 
-std::optional<std::size_t> TemplatePaths::Find(std::string_view path) const {
-  if (mSlots.empty()) return std::nullopt;
-  std::string key;
+namespace {
+
+// Whether the path holds an empty or "." part, which the lookup key leaves out.
+bool HasSkippedParts(std::string_view path) {
   while (!path.empty()) {
     const std::size_t slash = path.find('/');
     const std::string_view part = path.substr(0, slash);
+    if (part.empty() || part == "." || slash == path.size() - 1) return true;
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    if (part.empty() || part == ".") continue;
-    if (!key.empty()) key += '/';
-    key += part;
   }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::size_t> TemplatePaths::Find(std::string_view path) const {
+  if (mSlots.empty()) return std::nullopt;
+  // Most paths are their own key; only the others are rebuilt.
+  std::string rebuilt;
+  if (HasSkippedParts(path)) {
+    while (!path.empty()) {
+      const std::size_t slash = path.find('/');
+      const std::string_view part = path.substr(0, slash);
+      path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+      if (part.empty() || part == ".") continue;
+      if (!rebuilt.empty()) rebuilt += '/';
+      rebuilt += part;
+    }
+    path = rebuilt;
+  }
+  const std::string_view key = path;
   const std::size_t mask = mSlots.size() - 1;
   for (std::size_t i = std::hash<std::string_view>()(key) & mask; mSlots[i].used; i = (i + 1) & mask)
     if (mSlots[i].key == key) return mSlots[i].number;

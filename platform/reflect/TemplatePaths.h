@@ -15,7 +15,7 @@ class TemplatePaths {
  public:
   // Numbers every node in depth-first order, the order Instantiate builds them in. The paths
   // are read from the nodes, which must stay where they are while this is used.
-  void Build(const TemplateNode& root);
+  void Build(const TemplateNode& root, std::size_t nodeCount);
   // The depth-first number of the object at the path; empty and "." parts are skipped.
   std::optional<std::size_t> Find(std::string_view path) const;
 
@@ -29,7 +29,6 @@ class TemplatePaths {
   void Add(const TemplateNode& node, std::size_t rootLength, bool reachable, std::size_t& number);
   // False when the key is already there: the first object of a path keeps it.
   bool Insert(std::string_view key, std::size_t number);
-  std::size_t Count(const TemplateNode& node) const;
 
   // Open addressing with linear probing, at most half full: one block for all paths.
   std::vector<Slot> mSlots;

@@ -5,7 +5,6 @@
 // as the library's tree would: a repeated key holds its last value, in its first key's place.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -17,7 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data/RepeatedKeys.h"
-#include "platform/data/SimdParser.h"
+#include "platform/reflect/TemplateValues.h"
 
 namespace engine {
 
@@ -35,6 +34,7 @@ class TreeSource {
   bool Bool() const { return mValue->get<bool>(); }
   float Float() const { return mValue->get<float>(); }
   std::size_t Size() const { return mValue->size(); }
+  std::size_t MemberCount() const { return mValue->size(); }
 
   std::optional<TreeSource> Find(std::string_view key) const {
     auto it = mValue->find(key);
@@ -50,7 +50,7 @@ class TreeSource {
     for (auto it = mValue->begin(); it != mValue->end(); ++it) visit(std::string_view(it.key()), TreeSource(it.value()));
   }
   // The value as the library's tree, for field readers: the document's own node.
-  const Json& Hold(std::deque<Json>*) const { return *mValue; }
+  const Json& Hold(TemplateValues*) const { return *mValue; }
 
  private:
   const Json* mValue;
@@ -91,6 +91,9 @@ class SimdSource {
     return count;
   }
 
+  // Repeated keys counted each time, as the reader counts them: enough to size arrays by.
+  std::size_t MemberCount() const { return Object().size(); }
+
   // The last member of that key, the one the library keeps.
   std::optional<SimdSource> Find(std::string_view key) const {
     std::optional<SimdSource> found;
@@ -119,13 +122,8 @@ class SimdSource {
     }
     for (const auto& [key, value] : merged) visit(key, SimdSource(value));
   }
-  // The value as the library's tree, for field readers: built into the template's store,
-  // where it stays put while later values are added.
-  const Json& Hold(std::deque<Json>* store) const {
-    store->emplace_back();
-    BuildLibraryTree(mValue, store->back());
-    return store->back();
-  }
+  // The value as the library's tree, for field readers: held in the template's store.
+  const Json& Hold(TemplateValues* store) const { return store->Hold(mValue); }
 
  private:
   // Taken out of the reader's result by value: a reference into the temporary result dangles.
