@@ -136,7 +136,10 @@ class JsonDataFastBuilder {
         object.reserve(members.size());
         for (simdjson::dom::key_value_pair member : members) {
           const JsonData* before = object.empty() ? nullptr : object.back().value.get();
-          object.emplace_back(std::string(member.key), Child(member.value, out, before));
+          // The key is written into its place, not made and then moved there.
+          JsonData::Member& placed = object.emplace_back();
+          placed.key.assign(member.key.data(), member.key.size());
+          placed.value = Child(member.value, out, before);
         }
         if (!JsonRepeatedKeys::HasTheKeysOf(previous, object) && JsonRepeatedKeys::HasRepeatedKey(object))
           JsonRepeatedKeys::MergeInPlace(object);
