@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "tests/support/ToolRun.h"
@@ -65,6 +66,13 @@ class RoadHeadlessRunTest : public ::testing::Test {
     EXPECT_EQ(opened.exitCode, 0) << opened.errors;
     nlohmann::json record = nlohmann::json::parse(opened.output, nullptr, false);
     EXPECT_FALSE(record.is_discarded()) << opened.output;
+    // The server's copy from the last upload is the record the game left on disk.
+    std::string account;
+    for (const vhtest::TestGameServer::Request& request : server.Requests())
+      if (request.msgId == "UpdatePlayerDataReq") account = request.account;
+    const std::optional<nlohmann::json> stored = server.StoredRecord(account);
+    EXPECT_TRUE(stored && record.contains("PlayerData") && *stored == record["PlayerData"])
+        << (stored && record.contains("PlayerData") ? nlohmann::json::diff(*stored, record["PlayerData"]).dump(1) : "no copy");
     return record;
   }
 
