@@ -4,7 +4,6 @@
 // clock frame by frame and looks at the game between the script's numbered stops. Each web
 // request is answered by the next frame, so the road's frames do not depend on the load.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -13,14 +12,13 @@
 
 #include "app/SettledWebTransport.h"
 #include "app/StartScene.h"
-#include "platform/device/Application.h"
-#include "platform/device/Device.h"
 #include "platform/loop/Time.h"
 #include "platform/net/IWebTransport.h"
 #include "platform/ui/InputDriver.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "tests/app/road/RoadScript.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ShippedGameFolder.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/gameserver/TestGameServer.h"
 #include "ui/windows/WindowManager.h"
@@ -33,14 +31,7 @@ class RoadGame : public ::testing::Test {
   explicit RoadGame(std::string folderName) : mFolderName(std::move(folderName)) {}
 
   void SetUp() override {
-    namespace fs = std::filesystem;
-    engine::Device::Current().Reset();
-    mRoot = fs::temp_directory_path() / (mFolderName + "_" + std::to_string(::getpid()));
-    fs::remove_all(mRoot);
-    fs::create_directories(mRoot / "data");
-    fs::copy(VH_STREAMING_ASSETS, mRoot / "streaming", fs::copy_options::recursive);
-    engine::Application::SetPersistentDataPath((mRoot / "data").string());
-    engine::Application::SetStreamingAssetsPath((mRoot / "streaming").string());
+    mRoot = MakeShippedGameFolder(mFolderName, VH_STREAMING_ASSETS);
     ASSERT_TRUE(script.Load(VH_ROAD_SCRIPT)) << VH_ROAD_SCRIPT;
     ASSERT_TRUE(mInput.LoadFile(VH_ROAD_SCRIPT));
     mStartScene = (mRoot / "startscene.json").string();
