@@ -47,7 +47,8 @@ constexpr const char* kMomentNames[] = {"at a save", "during the next write", "a
 // Frames beyond the road's last step: the exit question's yes quits well before.
 constexpr int kFramesAfterTheRoad = 600;
 constexpr int kEventWaitMs = 20;
-constexpr auto kLongestRun = std::chrono::seconds(30);
+// A sanitized build on a loaded machine plays the road several times slower than a plain one.
+constexpr auto kLongestRun = std::chrono::seconds(120);
 
 // Members that hold wall-clock times or dates: a boot stamps its own.
 const char* const kWallClockStamps[] = {"lastFinishTime", "lastLoginTime",         "lastLogoutTime",
