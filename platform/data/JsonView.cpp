@@ -2,6 +2,8 @@
 
 #include <simdjson.h>
 
+#include <span>
+
 #include "platform/data/RepeatedKeys.h"
 #include "platform/data/SimdParser.h"
 
@@ -92,14 +94,7 @@ class JsonViewBuilder {
   }
 
   static bool HasRepeatedKey(const JsonView& object) {
-    const JsonView* begin = object.mScalar.children;
-    struct Members {
-      const JsonView* b;
-      const JsonView* e;
-      const JsonView* begin() const { return b; }
-      const JsonView* end() const { return e; }
-    };
-    return engine::HasRepeatedKey(Members{begin, begin + object.mCount},
+    return engine::HasRepeatedKey(std::span<const JsonView>(object.mScalar.children, object.mCount),
                                   [](const JsonView& member) { return member.mKey; });
   }
 
