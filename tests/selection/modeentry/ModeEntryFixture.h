@@ -17,6 +17,7 @@
 #include "player/data/PlayerData.h"
 #include "selection/modeentry/ModeEntryRegistration.h"
 #include "selection/modeentry/RankRefreshCache.h"
+#include "tests/support/selection/ScriptedRankRefreshSource.h"
 #include "tests/support/selection/SelectionWorld.h"
 #include "ui/windows/MsgBox.h"
 #include "ui/windows/WindowStack.h"
@@ -25,30 +26,13 @@ namespace modeentrytest {
 
 using Json = nlohmann::ordered_json;
 
-// A reply the test answers when it likes.
-class ScriptedReply : public vh::GameSvrCallback {
+// The survival, pass-through, adventure, volume, endless and garbage periods, all in the future.
+class ScriptedRankSource : public vhtest::ScriptedRankRefreshSource {
  public:
-  void Answer(const std::string& text) { HandleReply(text, "test"); }
-};
-
-// Counts the requests; answers each at once with the scripted text, or holds it.
-class ScriptedRankSource : public vh::IRankRefreshInfoSource {
- public:
-  std::string answer = R"({"errorId":"0","SurvRankRefreshTime":1800000000,"PassRankRefreshTime":1800000000,)"
-                       R"("AdvRankRefreshTime":1800000000,"VolumeRankRefreshTime":1800000000,)"
-                       R"("EndlessRankRefreshTime":1800000001,"GarbageRankRefreshTime":1800000002})";
-  bool hold = false;
-  int requests = 0;
-  std::shared_ptr<ScriptedReply> held;
-  vh::GameSvrCallbackPtr GetRankRefreshInfo() override {
-    ++requests;
-    auto reply = std::make_shared<ScriptedReply>();
-    if (hold)
-      held = reply;
-    else
-      reply->Answer(answer);
-    return reply;
-  }
+  ScriptedRankSource()
+      : ScriptedRankRefreshSource(R"({"errorId":"0","SurvRankRefreshTime":1800000000,"PassRankRefreshTime":1800000000,)"
+                                  R"("AdvRankRefreshTime":1800000000,"VolumeRankRefreshTime":1800000000,)"
+                                  R"("EndlessRankRefreshTime":1800000001,"GarbageRankRefreshTime":1800000002})") {}
 };
 
 inline Json SceneRow(int id, const char* name, int type, int stamina) {

@@ -17,6 +17,7 @@
 #include "selection/tower/TowerListItem.h"
 #include "selection/tower/TowerRegistration.h"
 #include "selection/tower/TowerSceneWindow.h"
+#include "tests/support/selection/ScriptedRankRefreshSource.h"
 #include "tests/support/selection/SelectionWorld.h"
 #include "ui/windows/WindowStack.h"
 
@@ -27,29 +28,6 @@ using Json = nlohmann::ordered_json;
 constexpr std::int64_t kBegin = 1799000000;
 constexpr std::int64_t kEnd = kBegin + 604800;
 constexpr std::uint32_t kGold = 10000001;
-
-class ScriptedReply : public vh::GameSvrCallback {
- public:
-  void Answer(const std::string& text) { HandleReply(text, "test"); }
-};
-
-// Answers each request at once with the scripted text, or holds it.
-class ScriptedTowerSource : public vh::IRankRefreshInfoSource {
- public:
-  std::string answer;
-  bool hold = false;
-  int requests = 0;
-  std::shared_ptr<ScriptedReply> held;
-  vh::GameSvrCallbackPtr GetRankRefreshInfo() override {
-    ++requests;
-    auto reply = std::make_shared<ScriptedReply>();
-    if (hold)
-      held = reply;
-    else
-      reply->Answer(answer);
-    return reply;
-  }
-};
 
 std::string Period(std::int64_t now, std::int64_t begin = kBegin, std::int64_t end = kEnd) {
   return Json{{"errorId", "0"}, {"svrTime", now}, {"TowerBeginTime", begin}, {"TowerEndTime", end}}.dump();
@@ -134,7 +112,7 @@ class TowerWindowTest : public ::testing::Test {
   }
 
   vhtest::SelectionWorld world{TowerTables()};
-  ScriptedTowerSource source;
+  vhtest::ScriptedRankRefreshSource source;
   int backs = 0;
 };
 
