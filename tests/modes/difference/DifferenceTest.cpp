@@ -19,6 +19,7 @@
 #include "scene/root/Scene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/modes/ModePlay.h"
+#include "tests/support/modes/PuzzleHudJson.h"
 #include "tests/support/scene/ActorBuilder.h"
 #include "tests/support/scene/FakeAdvertiser.h"
 #include "ui/views/DragMutliMapScrollView.h"
@@ -51,13 +52,7 @@ std::string HudJson() {
   return R"({"name": "SceneDifferenceWindow", "rect": {}, "components": [{"type": "CanvasGroup"}, {"type": "SceneDifferenceWindow",
       "fields": {"TVIconTweenPos": "TV", "HintTweenPos": "Hint", "FinishProgress": "Progress", "ProgressText": "ProgressText",
                  "BubbleNode": "Bubbles"}}],
-    "children": [
-      {"name": "TV", "rect": {}, "components": [{"type": "TweenRelativePosition"}, {"type": "DynamicEventGameObject"}]},
-      {"name": "Hint", "rect": {}, "components": [{"type": "TweenRelativePosition"}, {"type": "DynamicEventGameObject"},
-                                                  {"type": "HintButtonDisplay"}]},
-      {"name": "Progress", "rect": {}, "components": [{"type": "Slider"}]},
-      {"name": "ProgressText", "rect": {}, "components": [{"type": "Text"}, {"type": "LanguageTextBox"}]},
-      {"name": "Bubbles", "rect": {}}]})";
+    "children": [)" + vhtest::PuzzleHudChildrenJson() + "]}";
 }
 
 vhtest::ModeSettings Settings() {

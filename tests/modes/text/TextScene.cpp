@@ -9,6 +9,7 @@
 #include "scene/hud/HudRegistration.h"
 #include "scene/hud/SceneUIManager.h"
 #include "scene/root/Scene.h"
+#include "tests/support/modes/PuzzleHudJson.h"
 #include "tests/support/modes/UntreatedActor.h"
 
 namespace texttest {
@@ -25,13 +26,7 @@ std::string HudJson() {
       "fields": {"TagNameText": ["Word0", "Word1", "Word2"], "TagNameTweenRPos": ["Word0", "Word1", "Word2"],
                  "TVIconTweenPos": "TV", "HintTweenPos": "Hint", "FinishProgress": "Progress",
                  "ProgressText": "ProgressText", "BubbleNode": "Bubbles"}}],
-    "children": [)" + WordNode(0) + ", " + WordNode(1) + ", " + WordNode(2) + R"(,
-      {"name": "TV", "rect": {}, "components": [{"type": "TweenRelativePosition"}, {"type": "DynamicEventGameObject"}]},
-      {"name": "Hint", "rect": {}, "components": [{"type": "TweenRelativePosition"}, {"type": "DynamicEventGameObject"},
-                                                  {"type": "HintButtonDisplay"}]},
-      {"name": "Progress", "rect": {}, "components": [{"type": "Slider"}]},
-      {"name": "ProgressText", "rect": {}, "components": [{"type": "Text"}, {"type": "LanguageTextBox"}]},
-      {"name": "Bubbles", "rect": {}}]})";
+    "children": [)" + WordNode(0) + ", " + WordNode(1) + ", " + WordNode(2) + ", " + vhtest::PuzzleHudChildrenJson() + "]}";
 }
 
 vhtest::ModeSettings Settings() {
