@@ -162,6 +162,7 @@ vh::SceneData* SceneTimeLogic::PlayerSceneRecord() const {
 void SceneTimeLogic::OnPreMissionCompleted(int count, Actor* actor) {
   mDisableButton = true;
   SceneLogicBase::OnPreMissionCompleted(count, actor);
+  HoldSavesUntilAwarded();
   if (vh::SceneData* data = PlayerSceneRecord()) {
     data->AddSuccess();
     data->SetLastFinishTime();
@@ -229,6 +230,8 @@ engine::Task SceneTimeLogic::WaitAdWhenEnd() {
     }
     OpenModeWindow(kMoonAwardWindow, {seconds, mFoundLast, level, data, coins});
   }
+  // Both result windows book the award as they open.
+  ReleaseSaveHold();
   scene->PlayWin();
 }
 

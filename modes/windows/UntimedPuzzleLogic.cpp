@@ -91,6 +91,7 @@ void UntimedPuzzleLogic::OnSceneClick(const std::any&) {
 void UntimedPuzzleLogic::OnPreMissionCompleted(int count, Actor* actor) {
   mDisableButton = true;
   SceneLogicBase::OnPreMissionCompleted(count, actor);
+  HoldSavesUntilAwarded();
 }
 
 void UntimedPuzzleLogic::OnPostMissionCompleted() {
@@ -108,7 +109,8 @@ void UntimedPuzzleLogic::OnPostMissionCompleted() {
   }
   engine::Debug::Log(mResultLog + std::to_string(info->SceneId) + " found " + std::to_string(mFoundLast) + " moons " +
                      std::to_string(moons));
-  OpenModeWindow(kMoonAwardWindow, {0, mFoundLast, moons, data});
+  // The result window books the award as it opens.
+  if (OpenModeWindow(kMoonAwardWindow, {0, mFoundLast, moons, data})) ReleaseSaveHold();
   scene->PlayWin();
 }
 

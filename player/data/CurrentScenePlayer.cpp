@@ -69,4 +69,9 @@ std::uint32_t CurrentScenePlayer::AddExpDelay(const std::string& sceneName, std:
   return player ? player->AddExpDelay(sceneName, amount, place) : 0;
 }
 
+SaveHold CurrentScenePlayer::HoldSaves() {
+  Player* player = CurrentPlayer();
+  return player ? player->HoldSaves() : SaveHold{};
+}
+
 }  // namespace vh

@@ -20,6 +20,7 @@ class CurrentScenePlayer final : public IScenePlayer {
   int GetDoubleGold() override;
   void SceneAddGold(const std::string& sceneName, int count, ResChangeLocation place) override;
   std::uint32_t AddExpDelay(const std::string& sceneName, std::uint32_t amount, ResChangeLocation place) override;
+  SaveHold HoldSaves() override;
 };
 
 }  // namespace vh

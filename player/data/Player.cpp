@@ -52,7 +52,11 @@ std::filesystem::path Player::BuildDataFilename(const std::string& userId) {
   return std::filesystem::path(engine::Application::persistentDataPath() + "/" + *stem + ".dat");
 }
 
-void Player::LeaveAccount() { DropData(); }
+void Player::LeaveAccount() {
+  DropData();
+  // Holds of the left account must not keep the next one's saves back.
+  mSaveHolds = std::make_shared<int>(0);
+}
 
 void Player::DropData() {
   mDataRoot.reset();

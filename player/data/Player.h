@@ -11,6 +11,7 @@
 #include "platform/data/JsonData.h"
 #include "player/data/PlayerData.h"
 #include "player/data/PlayerDataRootCollections.h"
+#include "scene/services/SaveHold.h"
 
 namespace vh {
 
@@ -67,9 +68,13 @@ class Player {
   [[nodiscard]] bool WritePlayerData();
   // Writes the text into the save file (its previous content kept as the last good copy).
   [[nodiscard]] bool WriteSaveText(std::string_view text);
+  // A hold on the save file's writes (see SaveHold); counted, so several may hold at once. A
+  // hold taken before the account was left holds nothing afterwards.
+  SaveHold HoldSaves() { return SaveHold(mSaveHolds); }
+  bool SavesHeld() const { return *mSaveHolds > 0; }
 
  protected:
-  // Runs when Initial is called over loaded data; the base drops the data.
+  // Runs when Initial is called over loaded data; the base drops the data and the holds.
   virtual void LeaveAccount();
 
  public:
@@ -98,6 +103,7 @@ class Player {
   std::unique_ptr<PlayerDataRootCollections> mDataRoot;
   std::unique_ptr<PlayerSaveFile> mSaveFile;
   std::filesystem::path mDataFilename;
+  std::shared_ptr<int> mSaveHolds = std::make_shared<int>(0);
 };
 
 }  // namespace vh

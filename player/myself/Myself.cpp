@@ -199,6 +199,11 @@ void Myself::SaveStep(bool waitAfterFailure) {
   const bool recordMarked = record->IsDirty();
   const bool achievementsMarked = achievements->IsDirty();
   if (!recordMarked && !achievementsMarked) return;
+  if (SavesHeld()) {
+    // A completion without its award is never written; the frame-stepped save stays quiet.
+    if (!waitAfterFailure) engine::Debug::Log(kSavesHeldLog);
+    return;
+  }
   if (waitAfterFailure && mSaveFailures > 0 && engine::Time::realtimeSinceStartup() < mNextSaveAttempt) return;
 
   engine::Debug::Log(std::string("Save player data: ") + Mark(recordMarked) + " ach: " + Mark(achievementsMarked));

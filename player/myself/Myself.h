@@ -31,6 +31,8 @@ class Myself : public Singleton<Myself>, public Player, public IApplicationEvent
   static constexpr float kDefaultUploadIntervalSeconds = 4.0f;
   // A failed write is tried again after 1, 2, 4, ... seconds of real time, at most this long.
   static constexpr double kLongestSaveRetrySeconds = 60.0;
+  // Logged by a save asked for outside the save task (pause, upload, log-out) while held.
+  static constexpr const char* kSavesHeldLog = "The player data is held until the award is booked.";
 
   // True only while a game-server login of this run holds; uploads go out only then.
   bool Online = false;
@@ -50,7 +52,8 @@ class Myself : public Singleton<Myself>, public Player, public IApplicationEvent
   // however often it is called), registers for pause and resume and adds the stamina
   // regained while the game was closed.
   void Startup();
-  // The save step: writes the save file when the record or the achievement object changed.
+  // The save step: writes the save file when the record or the achievement object changed and
+  // no hold (HoldSaves) keeps it back.
   void SavePlayerData();
   // Writes the save root's text into the player's save file.
   [[nodiscard]] bool Save();

@@ -143,12 +143,15 @@ void SceneLogic::CheckMission(Actor* actor) {
 }
 
 void SceneLogic::OnPreMissionCompleted(int, Actor*) {
+  HoldSavesUntilAwarded();
   Scene* scene = SceneRoot();
   if (vh::SceneData* data = scene ? scene->SceneData() : nullptr) {
     data->AddSuccess();
     data->SetLastFinishTime();
   }
 }
+
+void SceneLogic::OnPreAllCompleted(int, Actor*) { HoldSavesUntilAwarded(); }
 
 void SceneLogic::OnPostMissionCompleted() {
   SceneLogicBase::OnPostMissionCompleted();
@@ -161,9 +164,11 @@ void SceneLogic::OnPostMissionCompleted() {
                            static_cast<float>(info->BaseAward) / 100.0f);
     scene->PlayWin();
   } else if (info->AutoShowUnlockScene == kStayWithMenu) {
-    // Without the menu there is no way on from a finished scene but back.
+    // Without the menu there is no way on from a finished scene but back. The menu's exit books
+    // the award, so the hold stays until the scene goes.
     if (!OpenSetupMenu()) SwitchToSceneSelector(false, 0);
     scene->PlayWin();
+    return;
   } else if (data->success == 1) {
     if (IScenePlayer* player = ScenePlayer()) {
       player->AddExpDelay(info->SceneName(), static_cast<std::uint32_t>(mFoundLast * info->ExpAward), ResChangeLocation::GameScene);
@@ -175,6 +180,7 @@ void SceneLogic::OnPostMissionCompleted() {
   } else {
     SwitchToSceneSelector(false, 0);
   }
+  ReleaseSaveHold();
 }
 
 void SceneLogic::OnPostAllCompleted() {
@@ -196,8 +202,10 @@ void SceneLogic::OnAllFoundOutWindowDestroy() {
   vh::SceneData* data = scene ? scene->SceneData() : nullptr;
   if (!data) return;
   const WindowParams params{data->GetFoundKeyCount(), mFoundLast, data->GetMoonLevel(), data};
-  // Without the result window the visit ends as the window would end it.
-  if (!OpenSceneWindow(kMoonAwardWindow, params)) SwitchToSceneSelector(false, 0);
+  // The result window books the award as it opens. Without it the visit ends as the window
+  // would end it.
+  if (OpenSceneWindow(kMoonAwardWindow, params)) ReleaseSaveHold();
+  else SwitchToSceneSelector(false, 0);
 }
 
 }  // namespace vh

@@ -33,6 +33,7 @@ class SceneLogic : public SceneLogicBase {
   void OnInitial() override;
   void CheckMission(Actor* actor) override;
   void OnPreMissionCompleted(int count, Actor* actor) override;
+  void OnPreAllCompleted(int count, Actor* actor) override;
   void OnPostMissionCompleted() override;
   void OnPostAllCompleted() override;
 

@@ -147,6 +147,10 @@ SceneLogicBase::ActorClickType SceneLogicBase::CompleteByCount(int count, Actor*
   return ActorClickType::None;
 }
 
+void SceneLogicBase::HoldSavesUntilAwarded() {
+  if (IScenePlayer* player = ScenePlayer()) mAwardHold = player->HoldSaves();
+}
+
 void SceneLogicBase::ShowFoundKeyEffect(Actor* actor, ActorClickType type, Action finishFunc) {
   Scene* scene = SceneRoot();
   if (!scene || !actor) return;

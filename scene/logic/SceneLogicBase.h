@@ -13,6 +13,7 @@
 #include "platform/loop/Task.h"
 #include "platform/object/GameObject.h"
 #include "scene/logic/SceneCondition.h"
+#include "scene/services/SaveHold.h"
 
 namespace vh {
 
@@ -76,6 +77,12 @@ class SceneLogicBase : public SceneCondition {
   // The pre-step of a first-time find by the count of finds: the mission's step when it equals
   // the mission, else the all-found step when it equals the total; what the find completed.
   ActorClickType CompleteByCount(int count, Actor* actor);
+  // The completing record change holds the player's saves until the award is booked, so a
+  // game killed in between boots before the completion, never completed without the award.
+  void HoldSavesUntilAwarded();
+  // Once the award is booked, or the visit ends with none due; the logic's going (a scene left
+  // any way) lets go as well.
+  void ReleaseSaveHold() { mAwardHold.Release(); }
 
   int mFoundLast = 0;
   std::vector<std::int64_t> mClickRecordList;
@@ -91,6 +98,7 @@ class SceneLogicBase : public SceneCondition {
 
   std::int64_t mGameStartTime = 0;
   int mHintCount = 0;
+  SaveHold mAwardHold;
 };
 
 }  // namespace vh

@@ -8,6 +8,7 @@
 #include "core/events/ResChangeLocation.h"
 #include "core/switch/ServiceProvider.h"
 #include "scene/data/MoonSceneType.h"
+#include "scene/services/SaveHold.h"
 
 namespace vh {
 
@@ -44,6 +45,9 @@ class IScenePlayer {
   virtual void SceneAddGold(const std::string& sceneName, int count, ResChangeLocation place) = 0;
   // Answers the levels gained.
   virtual std::uint32_t AddExpDelay(const std::string& sceneName, std::uint32_t amount, ResChangeLocation place) = 0;
+  // Holds the player's saves from a play's completing find until its award is booked; without
+  // a player the hold holds nothing.
+  virtual SaveHold HoldSaves() = 0;
 };
 
 // The installed player, or null.

@@ -2,7 +2,8 @@
 // The player seam of the scene core over plain fields: scene records kept here by name (given
 // their catalogue row when a catalogue runs), hints, tickets and rights set by the test, the
 // last-scene setters counted, and gold and experience bookings written as lines
-// ("gold:<scene>:<count>:<place>", "exp:<scene>:<amount>:<place>").
+// ("gold:<scene>:<count>:<place>", "exp:<scene>:<amount>:<place>"), and the holds on the saves
+// counted.
 #include <map>
 #include <memory>
 #include <string>
@@ -47,12 +48,17 @@ class FakeScenePlayer : public vh::IScenePlayer {
   int GetDoubleGold() override { return doubleGold; }
   void SceneAddGold(const std::string& sceneName, int count, vh::ResChangeLocation place) override;
   std::uint32_t AddExpDelay(const std::string& sceneName, std::uint32_t amount, vh::ResChangeLocation place) override;
+  vh::SaveHold HoldSaves() override { return vh::SaveHold(mSaveHolds); }
+  // Holds on the saves taken and not let go of.
+  int HeldSaves() const { return *mSaveHolds; }
 
  private:
   void Set(int& field, int id) {
     field = id;
     ++setterCalls;
   }
+
+  std::shared_ptr<int> mSaveHolds = std::make_shared<int>(0);
 };
 
 }  // namespace vhtest
