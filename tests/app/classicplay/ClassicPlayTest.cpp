@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -20,6 +22,8 @@
 #include "scene/hud/SceneSpriteListWindow.h"
 #include "scene/root/Scene.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "player/data/PlayerData.h"
+#include "player/data/PlayerSaveFile.h"
 #include "player/myself/Myself.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "ui/windows/WindowManager.h"
@@ -166,6 +170,46 @@ TEST_F(ClassicPlayTest, TheScriptFindsEveryFigureOfTheMeadowAndComesBackWithTheP
   EXPECT_EQ(PlayedScene()->SceneInfo()->SceneId, 2);
   EXPECT_EQ(PlayedScene()->KeyActorList().size(), 12u);
   EXPECT_EQ(follow->lines.back(), "enter:2");
+}
+
+// The player record as the save file holds it; null when nothing reads.
+nlohmann::json SavedRecord() {
+  std::string saved;
+  const vh::PlayerSaveFile* file = vh::Myself::GetSingleton()->SaveFile();
+  if (!file || file->Read([&saved](std::string&& text, std::string&) {
+                      saved = std::move(text);
+                      return true;
+                    }).outcome != vh::PlayerSaveFile::Outcome::Read)
+    return nullptr;
+  const nlohmann::json root = nlohmann::json::parse(saved, nullptr, false);
+  if (root.is_discarded() || !root.contains("PlayerData")) return nullptr;
+  const nlohmann::json record = nlohmann::json::parse(root["PlayerData"].get<std::string>(), nullptr, false);
+  return record.is_discarded() ? nullptr : record;
+}
+
+// The completing find marks the record at once, the experience comes after the end interlude:
+// the save file never holds the one without the other, and one save writes both.
+TEST_F(ClassicPlayTest, TheMeadowsCompletionReachesTheSaveFileOnlyWithItsExperience) {
+  Boot(true);
+  StepToFrame(kLastTapFrame - 10);
+  log.Clear();
+  StepToFrame(kLastTapFrame + 10);
+  vh::SceneData* live = vh::Myself::GetSingleton()->PlayerData()->GetScene("meadow");
+  ASSERT_NE(live, nullptr);
+  ASSERT_EQ(live->success, 1u);
+  EXPECT_EQ(log.Count("Save player data:"), 0);
+  const nlohmann::json held = SavedRecord();
+  ASSERT_TRUE(held.is_object());
+  EXPECT_EQ(held["sceneDataMap"]["meadow"].value("success", 0), 0) << held["sceneDataMap"].dump();
+  EXPECT_EQ(held["level"], 1);
+
+  StepToFrame(kLastTapFrame + 900);
+  EXPECT_EQ(vh::Myself::GetSingleton()->PlayerData()->level, 2u);
+  const nlohmann::json saved = SavedRecord();
+  ASSERT_TRUE(saved.is_object());
+  EXPECT_EQ(saved["sceneDataMap"]["meadow"]["success"], 1);
+  EXPECT_EQ(saved["sceneDataMap"]["meadow"]["keyState"].size(), kMeadowKeys.size());
+  EXPECT_EQ(saved["level"], 2);
 }
 
 struct SceneCase {
