@@ -14,7 +14,6 @@
 #include "app/RunPlan.h"
 #include "app/ScopeExit.h"
 #include "app/ScriptStops.h"
-#include "app/SettledWebTransport.h"
 #include "app/StartScene.h"
 #include "app/StopSignals.h"
 #include "core/startup/IStartupServices.h"
@@ -25,6 +24,7 @@
 #include "platform/loop/Runtime.h"
 #include "platform/loop/Time.h"
 #include "platform/net/IWebTransport.h"
+#include "platform/net/SettledWebTransport.h"
 #include "platform/reflect/IAssetResolver.h"
 #include "platform/ui/InputDriver.h"
 #include "platform/ui/UiFrameHooks.h"
@@ -63,7 +63,7 @@ int RunGame(const AppOptions& options) {
   engine::ManualClockSource* simulated = nullptr;
   auto runtime = std::make_unique<engine::Runtime>(MakeClock(plan, simulated));
   // On the simulated clock a reply's frame must not depend on the machine's speed.
-  if (plan.simulatedClock) engine::IWebTransport::Install(std::make_shared<SettledWebTransport>());
+  if (plan.simulatedClock) engine::IWebTransport::Install(std::make_shared<engine::SettledWebTransport>());
   ScopeExit uninstallTransport([] { engine::IWebTransport::Install(nullptr); });
   std::vector<ScriptStop> stops;
   if (options.screenshots) {

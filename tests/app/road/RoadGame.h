@@ -10,10 +10,10 @@
 #include <system_error>
 #include <vector>
 
-#include "app/SettledWebTransport.h"
 #include "app/StartScene.h"
 #include "platform/loop/Time.h"
 #include "platform/net/IWebTransport.h"
+#include "platform/net/SettledWebTransport.h"
 #include "platform/ui/InputDriver.h"
 #include "shell/platform/ShellStartupServices.h"
 #include "tests/app/road/RoadScript.h"
@@ -28,15 +28,18 @@ namespace vhtest {
 
 class RoadGame : public ::testing::Test {
  protected:
-  explicit RoadGame(std::string folderName) : mFolderName(std::move(folderName)) {}
+  // With a stop, only the script's steps before that stop are played.
+  explicit RoadGame(std::string folderName, int untilStop = 0)
+      : mFolderName(std::move(folderName)), mUntilStop(untilStop) {}
 
   void SetUp() override {
     mRoot = MakeShippedGameFolder(mFolderName, VH_STREAMING_ASSETS);
     ASSERT_TRUE(script.Load(VH_ROAD_SCRIPT)) << VH_ROAD_SCRIPT;
-    ASSERT_TRUE(mInput.LoadFile(VH_ROAD_SCRIPT));
+    if (mUntilStop == 0) ASSERT_TRUE(mInput.LoadFile(VH_ROAD_SCRIPT));
+    else ASSERT_TRUE(mInput.LoadScript(script.StepsBefore(script.FrameOf(mUntilStop))));
     mStartScene = (mRoot / "startscene.json").string();
     ASSERT_TRUE(server.WriteOnlineStartScene(VH_START_SCENE, mStartScene));
-    engine::IWebTransport::Install(std::make_shared<vh::app::SettledWebTransport>());
+    engine::IWebTransport::Install(std::make_shared<engine::SettledWebTransport>());
   }
   void Boot() {
     vh::IStartupServices::Register(&mServices);
@@ -72,6 +75,7 @@ class RoadGame : public ::testing::Test {
 
  private:
   std::string mFolderName;
+  int mUntilStop;
   std::string mStartScene;
   engine::InputDriver mInput;
   vh::ShellStartupServices mServices;

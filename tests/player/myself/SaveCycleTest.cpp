@@ -100,7 +100,7 @@ TEST_F(SaveCycleTest, TheUploadSendsWhatTheFileHoldsAndLeavesTheMarksToTheSave) 
   vh::Myself& myself = LogIn(true);
   world.RunSeconds(5.5);
   // A change in the frame of the upload is saved first, then sent.
-  world.RunUntil([&] { return world.server.Count("UpdatePlayerDataReq") == 1; });
+  ASSERT_EQ(world.server.Count("UpdatePlayerDataReq"), 1);
   myself.AchievementData()->Set("Days", "3");
   world.RunSeconds(4.2);
   ASSERT_EQ(world.server.Count("UpdatePlayerDataReq"), 2);
@@ -159,15 +159,11 @@ TEST_F(SaveCycleTest, ARepeatedStartupKeepsOneSetOfTasks) {
   myself.Startup();
   myself.Online = true;
   EXPECT_EQ(world.game.runtime().tasks().runningCount(), running);
-  // The server answers in real time: on a busy machine a request may reach it frames later.
-  const auto uploads = [&] { return world.server.Count("UpdatePlayerDataReq"); };
   world.RunSeconds(5.3 + 4.0 * 3);
-  world.RunUntil([&] { return uploads() >= 1; });
-  EXPECT_EQ(uploads(), 1) << "one upload while nothing changes";
+  EXPECT_EQ(world.server.Count("UpdatePlayerDataReq"), 1) << "one upload while nothing changes";
   record().AddGold(1);
   world.RunSeconds(4.2);
-  world.RunUntil([&] { return uploads() >= 2; });
-  EXPECT_EQ(uploads(), 2);
+  EXPECT_EQ(world.server.Count("UpdatePlayerDataReq"), 2);
 }
 
 TEST_F(SaveCycleTest, TheStaminaTickComesEveryMinuteOfRealTime) {

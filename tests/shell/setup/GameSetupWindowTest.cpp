@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "core/startup/GlobalObjects.h"
 #include "platform/device/Application.h"
+#include "platform/device/ParseDeviceProfile.h"
 #include "platform/device/PlayerPrefs.h"
+#include "platform/device/Screen.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/RectTransform.h"
 #include "platform/reflect/Registry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Text.h"
 #include "player/data/PlayerData.h"
 #include "shell/auth/AuthManager.h"
 #include "player/shop/PayWindow.h"
@@ -23,6 +30,13 @@
 #include "ui/windows/WindowStack.h"
 
 namespace {
+
+// The selection world's tables with the settings window's account line as the game ships it.
+nlohmann::ordered_json SetupTables() {
+  nlohmann::ordered_json tables = vhtest::SelectionWorld::DefaultTables();
+  tables["English"]["1445"] = {{"Text", "Account: {0}"}};
+  return tables;
+}
 
 class GameSetupWindowTest : public ::testing::Test {
  protected:
@@ -70,7 +84,7 @@ class GameSetupWindowTest : public ::testing::Test {
     return count;
   }
 
-  vhtest::SelectionWorld world;
+  vhtest::SelectionWorld world{SetupTables()};
   vhtest::ScriptedAuth* auth = nullptr;
   vh::GameSetupWindow* window = nullptr;
 };
@@ -192,6 +206,38 @@ TEST_F(GameSetupWindowTest, TheVersionLineAndTheAccountId) {
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(window->Version->text(), "version:1.4.2");
   EXPECT_EQ(window->UserIdText->Params(), std::vector<std::string>{"account-1"});
+}
+
+TEST_F(GameSetupWindowTest, TheWholeAccountIdFitsItsLineOnAPhoneAndAPad) {
+  // The offline account of the shipped start scene.
+  auth->id = "mpqowieuryzxncbvtlmpqowieuryzxncbvtlmp";
+  for (const char* profile : {"phone", "pad"}) {
+    SCOPED_TRACE(profile);
+    engine::Screen::SetProfile(*engine::ParseDeviceProfile(profile));
+    ASSERT_NE(Open(), nullptr);
+    // The game's root canvas scales as the start scene sets it.
+    auto* canvas = window->gameObject()->GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
+    if (!scaler) scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+    scaler->SetMatchWidthOrHeight(0.5f);
+    world.game().StepFrames(2);
+
+    auto* text = Part("UserId")->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetLines(), std::vector<std::string>{"Account: mpqowieuryzxncbvtlmpqowieuryzxncbvtlmp"});
+    const auto rectOf = [](engine::GameObject* object) {
+      return static_cast<engine::RectTransform*>(object->transform())->rect();
+    };
+    const engine::Rect box = rectOf(text->gameObject());
+    EXPECT_LE(text->preferredWidth(), box.width);
+    EXPECT_LE(box.width, rectOf(vhtest::SelectionWorld::Child(window->gameObject(), "Panel")).width)
+        << "the line stays on the panel";
+    window->OnClose();
+    world.game().StepFrames(2);
+  }
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "core/net/GameServer.h"
 #include "core/net/HttpManager.h"
@@ -15,7 +13,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/io/Files.h"
-#include "platform/net/CurlTransport.h"
+#include "platform/net/SettledWebTransport.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/RectTransform.h"
 #include "platform/object/World.h"
@@ -54,7 +52,9 @@ LoginWorld::LoginWorld() : mBridge(std::make_unique<Bridge>()) {
   engine::Application::SetPersistentDataPath(mFolder.string());
   engine::Application::SetStreamingAssetsPath((mFolder / "streaming").string());
   engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  engine::IWebTransport::Install(std::make_shared<engine::CurlTransport>());
+  // Each reply by the next frame: the suites count requests on the exact clock, however busy the
+  // machine is.
+  engine::IWebTransport::Install(std::make_shared<engine::SettledWebTransport>());
 
   engine::Registry& registry = engine::Registry::Default();
   RegisterWindowLayer(registry);
@@ -134,7 +134,6 @@ void LoginWorld::Frame() {
       messageBoxes.push_back(box->MsgText ? box->MsgText->TextId() : 0);
     }
   }
-  std::this_thread::sleep_for(std::chrono::microseconds(300));
 }
 
 void LoginWorld::RunSeconds(double seconds) {

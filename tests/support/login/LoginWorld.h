@@ -1,7 +1,7 @@
 #pragma once
 // A device for login and save tests: a scratch persistent data folder, the player managers, a
 // window layer with the save-conflict window and the message box, libcurl talking to a test
-// game server on the loopback, and runs of the game that start, quit, crash and log in as the
+// game server on the loopback (each reply in by the next frame), and runs of the game that start, quit, crash and log in as the
 // login chain does.
 #include <filesystem>
 #include <memory>
@@ -65,7 +65,7 @@ class LoginWorld {
   bool Login(const std::string& account, bool online, std::optional<bool> useServerCopy = std::nullopt);
   // Starts a login without waiting: the load's wait object.
   std::shared_ptr<engine::WaitObject> BeginLogin(const std::string& account, bool online);
-  // Runs frames with real time passing until the condition holds or ten seconds went by.
+  // Runs frames until the condition holds or ten game seconds went by.
   template <class Condition>
   bool RunUntil(Condition condition, double seconds = 10.0) {
     const double frames = seconds * 60.0;

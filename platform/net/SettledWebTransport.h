@@ -8,14 +8,14 @@
 
 #include "platform/net/CurlTransport.h"
 
-namespace vh::app {
+namespace engine {
 
-class SettledWebTransport final : public engine::IWebTransport {
+class SettledWebTransport final : public IWebTransport {
  public:
   static constexpr std::chrono::seconds kLongestWait{10};
 
-  void Start(const std::shared_ptr<engine::WebRequest>& request) override { mCurl.Start(request); }
-  void Abort(engine::WebRequest& request) override { mCurl.Abort(request); }
+  void Start(const std::shared_ptr<WebRequest>& request) override { mCurl.Start(request); }
+  void Abort(WebRequest& request) override { mCurl.Abort(request); }
   void Poll() override {
     const auto until = std::chrono::steady_clock::now() + kLongestWait;
     mCurl.Poll();
@@ -26,7 +26,7 @@ class SettledWebTransport final : public engine::IWebTransport {
   }
 
  private:
-  engine::CurlTransport mCurl;
+  CurlTransport mCurl;
 };
 
-}  // namespace vh::app
+}  // namespace engine
