@@ -57,6 +57,16 @@ std::string RunTool(const std::string& arguments, int& status) {
   return out;
 }
 
+// Bytes that do not compress.
+std::string Noise(std::uint32_t seed, int bytes) {
+  std::string noise;
+  for (int i = 0; i < bytes; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    noise += static_cast<char>(seed >> 24);
+  }
+  return noise;
+}
+
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 class BundleTest : public ::testing::Test {
@@ -71,13 +81,7 @@ class BundleTest : public ::testing::Test {
   fs::path SmallBundle(const std::string& name) {
     engine::BundleWriter writer;
     writer.Add("Note", AssetType::Text, "hello");
-    std::string noise;
-    std::uint32_t x = 12345;
-    for (int i = 0; i < 4000; ++i) {
-      x = x * 1103515245u + 12345u;
-      noise += static_cast<char>(x >> 24);
-    }
-    writer.Add("Noise", AssetType::Bytes, noise);
+    writer.Add("Noise", AssetType::Bytes, Noise(12345, 4000));
     fs::path path = dir.path() / name;
     EXPECT_TRUE(writer.Write(path.string()));
     return path;
@@ -349,12 +353,7 @@ TEST_F(BundleTest, ReadTextFillsOneBufferWithEachEntryWhole) {
   for (int i = 0; i < 3000; ++i) rows += "row " + std::to_string(i) + ";";
   writer.Add("Rows", AssetType::Text, rows);
   writer.Add("Note", AssetType::Text, "hello");
-  std::string noise;
-  std::uint32_t x = 777;
-  for (int i = 0; i < 2000; ++i) {
-    x = x * 1103515245u + 12345u;
-    noise += static_cast<char>(x >> 24);
-  }
+  const std::string noise = Noise(777, 2000);
   writer.Add("Noise", AssetType::Bytes, noise);
   writer.Add("Icon", AssetType::Sprite, Png(4, 4));
   const fs::path path = dir.path() / "texts";
