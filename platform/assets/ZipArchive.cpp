@@ -23,7 +23,7 @@ libdeflate_decompressor* Decompressor() {
 // A plain deflated entry inflated in one call, several times faster than libzip's stream. Only
 // an entry whose stream ends exactly at its end, fills exactly its size and matches its checksum
 // is taken from here; anything else is read by libzip, which gives the answer it always gave.
-bool InflateWhole(zip_t* archive, const zip_stat_t& stat, std::string& packed, std::string& data) {
+bool InflateWhole(zip_t* archive, const zip_stat_t& stat, std::string& data) {
   const zip_uint64_t needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC |
                               ZIP_STAT_ENCRYPTION_METHOD | ZIP_STAT_INDEX;
   if ((stat.valid & needed) != needed || stat.comp_method != ZIP_CM_DEFLATE ||
@@ -33,7 +33,7 @@ bool InflateWhole(zip_t* archive, const zip_stat_t& stat, std::string& packed, s
   if (!decompressor) return false;
   zip_file_t* file = zip_fopen_index(archive, stat.index, ZIP_FL_COMPRESSED);
   if (!file) return false;
-  packed.resize(static_cast<std::size_t>(stat.comp_size));
+  std::string packed(static_cast<std::size_t>(stat.comp_size), '\0');
   std::uint64_t done = 0;
   while (done < stat.comp_size) {
     const zip_int64_t n = zip_fread(file, packed.data() + done, stat.comp_size - done);
@@ -99,7 +99,7 @@ bool ZipArchive::ReadInto(std::string_view entry, std::string& into, std::string
     error = "entry '" + name + "' is too large";
     return false;
   }
-  if (InflateWhole(mArchive, stat, mPacked, into)) return true;
+  if (InflateWhole(mArchive, stat, into)) return true;
   zip_file_t* file = zip_fopen(mArchive, name.c_str(), 0);
   if (!file) {
     error = zip_strerror(mArchive);

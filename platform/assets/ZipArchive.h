@@ -32,8 +32,6 @@ class ZipArchive {
  private:
   explicit ZipArchive(zip* archive) : mArchive(archive) {}
   zip* mArchive;
-  // The compressed bytes of the entry being inflated, kept between reads.
-  mutable std::string mPacked;
 };
 
 }  // namespace engine
