@@ -73,7 +73,7 @@ class MemoryTables final : public vh::ITableSource {
     for (const auto& [name, text] : Tables()) names.push_back(name);
     return names;
   }
-  std::optional<std::string> ReadTable(const std::string& name) override { return Tables().at(name); }
+  std::optional<std::string_view> ReadTable(const std::string& name) override { return Tables().at(name); }
 };
 
 class QuietLog final : public engine::ILogHandler {

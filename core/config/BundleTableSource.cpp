@@ -1,7 +1,6 @@
 #include "core/config/BundleTableSource.h"
 
 #include "core/resources/ResourceManager.h"
-#include "platform/assets/TextAsset.h"
 #include "platform/log/Debug.h"
 
 namespace vh {
@@ -22,6 +21,7 @@ void BundleTableSource::Open() {
 
 void BundleTableSource::Close() {
   if (ResourceManager* manager = Resources()) manager->ReleaseAssetBundle(kGroupName);
+  mText = std::string();
 }
 
 std::vector<std::string> BundleTableSource::TableNames() {
@@ -29,11 +29,10 @@ std::vector<std::string> BundleTableSource::TableNames() {
   return manager ? manager->GetAllAssetNames(kGroupName) : std::vector<std::string>{};
 }
 
-std::optional<std::string> BundleTableSource::ReadTable(const std::string& name) {
+std::optional<std::string_view> BundleTableSource::ReadTable(const std::string& name) {
   ResourceManager* manager = Resources();
-  std::shared_ptr<engine::TextAsset> asset = manager ? manager->CreateResource<engine::TextAsset>(name, kGroupName) : nullptr;
-  if (!asset) return std::nullopt;
-  return asset->text();
+  if (!manager || !manager->ReadText(name, kGroupName, mText)) return std::nullopt;
+  return std::string_view(mText);
 }
 
 }  // namespace vh

@@ -11,7 +11,12 @@ class BundleTableSource final : public ITableSource {
   void Open() override;
   void Close() override;
   std::vector<std::string> TableNames() override;
-  std::optional<std::string> ReadTable(const std::string& name) override;
+  std::optional<std::string_view> ReadTable(const std::string& name) override;
+
+ private:
+  // Every table is inflated into this one buffer: a fresh one per table, freed after its
+  // parse, cost more than the inflating itself (allocation, zeroing, cold cache lines).
+  std::string mText;
 };
 
 }  // namespace vh

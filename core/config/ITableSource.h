@@ -3,6 +3,7 @@
 // of texts in tests and benchmarks.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vh {
@@ -15,8 +16,9 @@ class ITableSource {
   virtual void Close() = 0;
   // The names of the held tables, spelled as stored.
   virtual std::vector<std::string> TableNames() = 0;
-  // The text of the table with exactly this name, or nothing.
-  virtual std::optional<std::string> ReadTable(const std::string& name) = 0;
+  // The text of the table with exactly this name, or nothing. It stays valid until the next
+  // read or Close: the manager parses it at once, so a source may read every table into one buffer.
+  virtual std::optional<std::string_view> ReadTable(const std::string& name) = 0;
 };
 
 }  // namespace vh

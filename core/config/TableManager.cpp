@@ -24,7 +24,7 @@ engine::JsonData* TableManager::GetTable(const std::string& tableName) {
 
   const std::optional<std::string> storedName = FindTableName(mSource->TableNames(), tableName);
   if (!storedName) return nullptr;
-  const std::optional<std::string> text = mSource->ReadTable(*storedName);
+  const std::optional<std::string_view> text = mSource->ReadTable(*storedName);
   if (!text) return nullptr;
 
   engine::JsonResult<engine::JsonData> parsed = engine::JsonData::Parse(*text);

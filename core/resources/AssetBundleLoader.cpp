@@ -10,6 +10,7 @@
 #include "platform/assets/AssetBundleCreateRequest.h"
 #include "platform/assets/AssetBundleRequest.h"
 #include "platform/assets/BundleName.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/device/Application.h"
 #include "platform/io/Files.h"
 #include "platform/log/Debug.h"
@@ -200,6 +201,21 @@ AssetPtr AssetBundleLoader::CreateResource(const std::string& resName, const std
   AssetPtr asset = found->second->LoadAsset(resName, type);
   if (asset) AddResource(*key, groupName, resName, asset);
   return asset;
+}
+
+bool AssetBundleLoader::ReadText(const std::string& resName, const std::string& groupName, std::string& into) {
+  const std::optional<std::string> key = BundleGroupKey(groupName);
+  if (!key) return false;
+  if (AssetPtr cached = GetResource(*key, resName, engine::AssetType::Text)) {
+    into = std::static_pointer_cast<engine::TextAsset>(cached)->text();
+    return true;
+  }
+  auto found = mAssetGroupMap.find(*key);
+  if (found == mAssetGroupMap.end()) {
+    engine::Debug::LogWarning(ResNotFoundText(resName, groupName));
+    return false;
+  }
+  return found->second && found->second->loaded() && found->second->ReadText(resName, into);
 }
 
 bool AssetBundleLoader::CreateResourceAsync(const std::string& resName, const std::string& groupName,

@@ -40,6 +40,7 @@ class AssetBundleLoader final : public IResourceLoader {
   void LoadAssetBundleAsync(const std::string& groupName, ProgressCallbackPtr<std::string> cb) override;
   std::vector<std::string> GetAllAssetNames(const std::string& groupName) const override;
   AssetPtr CreateResource(const std::string& resName, const std::string& groupName, engine::AssetType type) override;
+  bool ReadText(const std::string& resName, const std::string& groupName, std::string& into) override;
   bool CreateResourceAsync(const std::string& resName, const std::string& groupName, engine::AssetType type,
                            ProgressCallbackPtr<AssetPtr> cb) override;
   void ReleaseAssetBundle(const std::string& groupName) override;

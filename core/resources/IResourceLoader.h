@@ -22,6 +22,9 @@ class IResourceLoader {
   virtual std::vector<std::string> GetAllAssetNames(const std::string& groupName) const = 0;
   // An asset of the type (text also finds bytes), or null.
   virtual AssetPtr CreateResource(const std::string& resName, const std::string& groupName, engine::AssetType type) = 0;
+  // The text (or bytes) asset's content written over into, whose capacity is kept; no asset is
+  // made or cached. False when CreateResource would give null.
+  virtual bool ReadText(const std::string& resName, const std::string& groupName, std::string& into) = 0;
   // False when the request could not start; the error handlers have been told then.
   virtual bool CreateResourceAsync(const std::string& resName, const std::string& groupName, engine::AssetType type,
                                    ProgressCallbackPtr<AssetPtr> cb) = 0;

@@ -45,6 +45,11 @@ std::vector<std::string> ResourceManager::GetAllAssetNames(const std::string& gr
   return loader ? loader->GetAllAssetNames(groupName) : std::vector<std::string>{};
 }
 
+bool ResourceManager::ReadText(const std::string& resName, const std::string& groupName, std::string& into) {
+  IResourceLoader* loader = Loader();
+  return loader && loader->ReadText(resName, groupName, into);
+}
+
 void ResourceManager::ReleaseAssetBundle(const std::string& groupName) {
   if (IResourceLoader* loader = Loader()) loader->ReleaseAssetBundle(groupName);
 }

@@ -37,6 +37,11 @@ class ResourceManager : public Singleton<ResourceManager>, public IManagerBase {
     return loader ? std::static_pointer_cast<T>(loader->CreateResource(resName, groupName, T::kType)) : nullptr;
   }
 
+  // A text asset's content written over into (its capacity kept, so one buffer serves a run of
+  // reads), for a reader that needs it only while it parses; nothing is cached. False as
+  // CreateResource<TextAsset> gives null.
+  bool ReadText(const std::string& resName, const std::string& groupName, std::string& into);
+
   template <class T>
   bool CreateResourceAsync(const std::string& resName, const std::string& groupName,
                            ProgressCallbackPtr<std::shared_ptr<T>> cb) {

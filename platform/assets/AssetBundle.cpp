@@ -174,8 +174,8 @@ const AssetEntry* AssetBundle::FindEntry(std::string_view assetName) const {
   return it == mEntryByKey.end() ? nullptr : &mEntries[it->second];
 }
 
-std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view assetName, AssetType type) {
-  std::string what = "AssetBundle '" + mName + "', asset '" + std::string(assetName) + "': ";
+const AssetEntry* AssetBundle::FindEntryOfType(std::string_view assetName, AssetType type,
+                                               const std::string& what) const {
   if (!loaded()) {
     Debug::LogWarning(what + "the bundle is unloaded");
     return nullptr;
@@ -190,6 +190,23 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view assetName, AssetT
     Debug::LogWarning(what + "is " + std::string(AssetTypeName(entry->type)) + ", not " + std::string(AssetTypeName(type)));
     return nullptr;
   }
+  return entry;
+}
+
+bool AssetBundle::ReadText(std::string_view assetName, std::string& into) {
+  std::string what = "AssetBundle '" + mName + "', asset '" + std::string(assetName) + "': ";
+  const AssetEntry* entry = FindEntryOfType(assetName, AssetType::Text, what);
+  if (!entry) return false;
+  std::string error;
+  if (mArchive->ReadInto(entry->file, into, error)) return true;
+  Debug::LogError(what + error);
+  return false;
+}
+
+std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view assetName, AssetType type) {
+  std::string what = "AssetBundle '" + mName + "', asset '" + std::string(assetName) + "': ";
+  const AssetEntry* entry = FindEntryOfType(assetName, type, what);
+  if (!entry) return nullptr;
   std::string key = BundleFileName(entry->name);
   if (auto it = mCache.find(key); it != mCache.end()) return it->second;
   std::string error;

@@ -60,6 +60,10 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   std::shared_ptr<T> LoadAsset(std::string_view assetName) {
     return std::static_pointer_cast<T>(LoadAsset(assetName, T::kType));
   }
+  // The content of the named text or bytes entry written over into (whose capacity is kept, so
+  // one buffer serves a run of reads), for a reader that needs it only while it parses: no
+  // asset is made or cached. False (logged) where LoadAsset gives null.
+  [[nodiscard]] bool ReadText(std::string_view assetName, std::string& into);
   // Finishes on the next frame.
   std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view assetName, AssetType type);
 
@@ -70,6 +74,8 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
  private:
   AssetBundle(std::string name, std::string data, std::unique_ptr<ZipArchive> archive);
   bool ReadIndex();
+  // The entry of the asked type, or null (logged).
+  const AssetEntry* FindEntryOfType(std::string_view assetName, AssetType type, const std::string& what) const;
   std::shared_ptr<Asset> CreateAsset(const AssetEntry& entry, std::string content) const;
 
   std::string mName;

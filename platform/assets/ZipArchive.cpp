@@ -23,16 +23,16 @@ libdeflate_decompressor* Decompressor() {
 // A plain deflated entry inflated in one call, several times faster than libzip's stream. Only
 // an entry whose stream ends exactly at its end, fills exactly its size and matches its checksum
 // is taken from here; anything else is read by libzip, which gives the answer it always gave.
-std::optional<std::string> InflateWhole(zip_t* archive, const zip_stat_t& stat) {
+bool InflateWhole(zip_t* archive, const zip_stat_t& stat, std::string& data) {
   const zip_uint64_t needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC |
                               ZIP_STAT_ENCRYPTION_METHOD | ZIP_STAT_INDEX;
   if ((stat.valid & needed) != needed || stat.comp_method != ZIP_CM_DEFLATE ||
       stat.encryption_method != ZIP_EM_NONE || stat.comp_size > ZipArchive::kMaxEntryBytes)
-    return std::nullopt;
+    return false;
   libdeflate_decompressor* decompressor = Decompressor();
-  if (!decompressor) return std::nullopt;
+  if (!decompressor) return false;
   zip_file_t* file = zip_fopen_index(archive, stat.index, ZIP_FL_COMPRESSED);
-  if (!file) return std::nullopt;
+  if (!file) return false;
   std::string packed(static_cast<std::size_t>(stat.comp_size), '\0');
   std::uint64_t done = 0;
   while (done < stat.comp_size) {
@@ -41,16 +41,14 @@ std::optional<std::string> InflateWhole(zip_t* archive, const zip_stat_t& stat) 
     done += static_cast<std::uint64_t>(n);
   }
   zip_fclose(file);
-  if (done != stat.comp_size) return std::nullopt;
-  std::string data(static_cast<std::size_t>(stat.size), '\0');
+  if (done != stat.comp_size) return false;
+  data.resize(static_cast<std::size_t>(stat.size));
   std::size_t usedIn = 0;
   std::size_t madeOut = 0;
-  if (libdeflate_deflate_decompress_ex(decompressor, packed.data(), packed.size(), data.data(), data.size(), &usedIn,
-                                       &madeOut) != LIBDEFLATE_SUCCESS ||
-      usedIn != packed.size() || madeOut != data.size() ||
-      libdeflate_crc32(0, data.data(), data.size()) != stat.crc)
-    return std::nullopt;
-  return data;
+  return libdeflate_deflate_decompress_ex(decompressor, packed.data(), packed.size(), data.data(), data.size(),
+                                          &usedIn, &madeOut) == LIBDEFLATE_SUCCESS &&
+         usedIn == packed.size() && madeOut == data.size() &&
+         libdeflate_crc32(0, data.data(), data.size()) == stat.crc;
 }
 
 }  // namespace
@@ -84,39 +82,43 @@ std::optional<std::uint64_t> ZipArchive::Size(std::string_view entry) const {
 }
 
 std::optional<std::string> ZipArchive::Read(std::string_view entry, std::string& error) const {
-  auto size = Size(entry);
-  if (!size) {
-    error = "no entry '" + std::string(entry) + "' in the archive";
-    return std::nullopt;
-  }
-  if (*size > kMaxEntryBytes) {
-    error = "entry '" + std::string(entry) + "' is too large";
-    return std::nullopt;
-  }
+  std::string data;
+  if (!ReadInto(entry, data, error)) return std::nullopt;
+  return data;
+}
+
+bool ZipArchive::ReadInto(std::string_view entry, std::string& into, std::string& error) const {
+  const std::string name(entry);
   zip_stat_t stat;
   zip_stat_init(&stat);
-  if (zip_stat(mArchive, std::string(entry).c_str(), 0, &stat) == 0)
-    if (std::optional<std::string> inflated = InflateWhole(mArchive, stat)) return inflated;
-  zip_file_t* file = zip_fopen(mArchive, std::string(entry).c_str(), 0);
+  if (zip_stat(mArchive, name.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+    error = "no entry '" + name + "' in the archive";
+    return false;
+  }
+  if (stat.size > kMaxEntryBytes) {
+    error = "entry '" + name + "' is too large";
+    return false;
+  }
+  if (InflateWhole(mArchive, stat, into)) return true;
+  zip_file_t* file = zip_fopen(mArchive, name.c_str(), 0);
   if (!file) {
     error = zip_strerror(mArchive);
-    return std::nullopt;
+    return false;
   }
-  std::string data(static_cast<std::size_t>(*size), '\0');
+  into.resize(static_cast<std::size_t>(stat.size));
   std::uint64_t done = 0;
-  while (done < *size) {
-    zip_int64_t n = zip_fread(file, data.data() + done, *size - done);
+  while (done < stat.size) {
+    zip_int64_t n = zip_fread(file, into.data() + done, stat.size - done);
     if (n <= 0) break;
     done += static_cast<std::uint64_t>(n);
   }
   // Reading to the end is what makes libzip compare the checksum.
   char extra = 0;
-  zip_int64_t tail = done == *size ? zip_fread(file, &extra, 1) : -1;
-  bool ok = done == *size && tail == 0;
-  if (!ok) error = std::string("entry '") + std::string(entry) + "' is damaged: " + zip_file_strerror(file);
+  zip_int64_t tail = done == stat.size ? zip_fread(file, &extra, 1) : -1;
+  bool ok = done == stat.size && tail == 0;
+  if (!ok) error = "entry '" + name + "' is damaged: " + zip_file_strerror(file);
   zip_fclose(file);
-  if (!ok) return std::nullopt;
-  return data;
+  return ok;
 }
 
 }  // namespace engine

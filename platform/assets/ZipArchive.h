@@ -25,6 +25,9 @@ class ZipArchive {
   std::optional<std::uint64_t> Size(std::string_view entry) const;
   // The entry's bytes, checked against its size and checksum.
   std::optional<std::string> Read(std::string_view entry, std::string& error) const;
+  // The same written over into, whose capacity is kept: one buffer serves a run of reads
+  // without a fresh allocation each. False (into's content unspecified) where Read gives nothing.
+  [[nodiscard]] bool ReadInto(std::string_view entry, std::string& into, std::string& error) const;
 
  private:
   explicit ZipArchive(zip* archive) : mArchive(archive) {}

@@ -66,7 +66,15 @@ JsonData& JsonData::operator=(JsonData&& other) noexcept {
   return *this;
 }
 
-JsonData::~JsonData() = default;
+JsonData::~JsonData() {
+  // Children go last first: the node pool hands freed blocks out again last in, first out, so
+  // the next tree parsed takes them in address order rather than in a shuffled one.
+  if (auto* object = std::get_if<Object>(&mValue)) {
+    while (!object->empty()) object->pop_back();
+  } else if (auto* array = std::get_if<Array>(&mValue)) {
+    while (!array->empty()) array->pop_back();
+  }
+}
 
 JsonType JsonData::GetJsonType() const {
   switch (mValue.index()) {

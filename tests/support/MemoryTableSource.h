@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/config/ITableSource.h"
@@ -20,9 +21,9 @@ class MemoryTableSource final : public vh::ITableSource {
     for (const auto& [name, text] : mTables) names.push_back(name);
     return names;
   }
-  std::optional<std::string> ReadTable(const std::string& name) override {
+  std::optional<std::string_view> ReadTable(const std::string& name) override {
     auto found = mTables.find(name);
-    return found == mTables.end() ? std::nullopt : std::optional<std::string>(found->second);
+    return found == mTables.end() ? std::nullopt : std::optional<std::string_view>(found->second);
   }
 
  private:

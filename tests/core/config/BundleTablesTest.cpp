@@ -7,6 +7,7 @@
 #include "core/config/TableManager.h"
 #include "core/resources/ResourceManager.h"
 #include "platform/assets/BundleWriter.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/device/Application.h"
 #include "platform/object/GameObject.h"
 #include "tests/support/LogCapture.h"
@@ -55,6 +56,17 @@ TEST_F(BundleTablesTest, TablesComeFromTheTablesBundleUntilRelease) {
   EXPECT_FALSE(resources->AsssetBundleLoaded("tables"));
   // Parsed tables stay for the run.
   EXPECT_EQ(tables->GetSheet("Table", "Setting"), setting);
+}
+
+TEST_F(BundleTablesTest, EachTableParsesWholeWhetherInflatedOrAlreadyLoadedAsAnAsset) {
+  // Loaded as an asset first, this one is read from that asset; "Table", read before it, is
+  // the longer text, so a read that kept the tail of the one before would not parse.
+  ASSERT_NE(resources->CreateResource<engine::TextAsset>("ResourceGroup", "tables"), nullptr);
+  ASSERT_NE(tables->GetTable("Table"), nullptr);
+  engine::JsonData* group = tables->GetSheet("ResourceGroup", "scenes_1");
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ((*group)["Download"].GetString(), "1");
+  EXPECT_EQ(group->Count(), 1u);
 }
 
 }  // namespace

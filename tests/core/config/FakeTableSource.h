@@ -1,7 +1,9 @@
 #pragma once
 // Table texts held in memory, counting the reads the manager makes.
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/config/ITableSource.h"
 
@@ -25,7 +27,7 @@ class FakeTableSource final : public vh::ITableSource {
     for (const auto& [name, text] : mTables) names.push_back(name);
     return names;
   }
-  std::optional<std::string> ReadTable(const std::string& name) override {
+  std::optional<std::string_view> ReadTable(const std::string& name) override {
     ++mCounts.reads;
     auto found = mTables.find(name);
     if (found == mTables.end()) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/config/ITableSource.h"
@@ -24,7 +25,7 @@ class OneTextSource final : public vh::ITableSource {
   void Open() override {}
   void Close() override {}
   std::vector<std::string> TableNames() override { return kLanguages; }
-  std::optional<std::string> ReadTable(const std::string&) override { return mText; }
+  std::optional<std::string_view> ReadTable(const std::string&) override { return mText; }
 
  private:
   std::string mText;

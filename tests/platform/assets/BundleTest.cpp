@@ -57,6 +57,16 @@ std::string RunTool(const std::string& arguments, int& status) {
   return out;
 }
 
+// Bytes that do not compress.
+std::string Noise(std::uint32_t seed, int bytes) {
+  std::string noise;
+  for (int i = 0; i < bytes; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    noise += static_cast<char>(seed >> 24);
+  }
+  return noise;
+}
+
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 class BundleTest : public ::testing::Test {
@@ -71,13 +81,7 @@ class BundleTest : public ::testing::Test {
   fs::path SmallBundle(const std::string& name) {
     engine::BundleWriter writer;
     writer.Add("Note", AssetType::Text, "hello");
-    std::string noise;
-    std::uint32_t x = 12345;
-    for (int i = 0; i < 4000; ++i) {
-      x = x * 1103515245u + 12345u;
-      noise += static_cast<char>(x >> 24);
-    }
-    writer.Add("Noise", AssetType::Bytes, noise);
+    writer.Add("Noise", AssetType::Bytes, Noise(12345, 4000));
     fs::path path = dir.path() / name;
     EXPECT_TRUE(writer.Write(path.string()));
     return path;
@@ -341,6 +345,52 @@ TEST_F(BundleTest, UnloadDropsTheCacheButNotAssetsHandedOut) {
   auto again = AssetBundle::LoadFromFile(path.string());
   ASSERT_NE(again, nullptr);
   EXPECT_NE(again->LoadAsset<engine::TextAsset>("Note"), note);
+}
+
+TEST_F(BundleTest, ReadTextFillsOneBufferWithEachEntryWhole) {
+  engine::BundleWriter writer;
+  std::string rows;
+  for (int i = 0; i < 3000; ++i) rows += "row " + std::to_string(i) + ";";
+  writer.Add("Rows", AssetType::Text, rows);
+  writer.Add("Note", AssetType::Text, "hello");
+  const std::string noise = Noise(777, 2000);
+  writer.Add("Noise", AssetType::Bytes, noise);
+  writer.Add("Icon", AssetType::Sprite, Png(4, 4));
+  const fs::path path = dir.path() / "texts";
+  ASSERT_TRUE(writer.Write(path.string()));
+  auto bundle = AssetBundle::LoadFromFile(path.string());
+  ASSERT_NE(bundle, nullptr);
+
+  // Longest first, so a shorter read that kept the tail of the one before would show.
+  struct Case {
+    const char* name;
+    std::string expected;
+  };
+  const Case cases[] = {{"Rows", rows}, {"Note", "hello"}, {"NOISE", noise}, {"note", "hello"}};
+  std::string buffer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(bundle->ReadText(c.name, buffer));
+    EXPECT_EQ(buffer, c.expected);
+  }
+  EXPECT_EQ(buffer.size(), 5u);
+  EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("Rows")->text(), rows);
+
+  struct Refusal {
+    const char* name;
+    const char* logged;
+  };
+  const Refusal refusals[] = {{"Icon", "'Icon': is sprite, not text"}, {"Ghost", "'Ghost': not in the index"}};
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.name);
+    vhtest::LogCapture log;
+    EXPECT_FALSE(bundle->ReadText(r.name, buffer));
+    EXPECT_TRUE(log.Contains(r.logged));
+  }
+  bundle->Unload();
+  vhtest::LogCapture log;
+  EXPECT_FALSE(bundle->ReadText("Note", buffer));
+  EXPECT_TRUE(log.Contains("the bundle is unloaded"));
 }
 
 }  // namespace
