@@ -81,12 +81,63 @@ void ExpectCarriedOn(const nlohmann::json& before, const nlohmann::json& booted)
     EXPECT_GE(booted[count].get<double>(), before[count].get<double>()) << count;
 }
 
-// The record an unkilled road leaves, as the road's own tests know it, less stamina (a replayed
-// entry pays it again) and the counts of entries (a replayed visit counts again).
-void ExpectTheRoadsEnd(const nlohmann::json& player) {
+// Experience for finds is paid per visit, at the scene's mission and at its completion (the
+// visit's finds times the scene's award): a kill ends a visit as leaving it would, and the finds
+// it had saved are never paid. Counted per killed round from the scene table's rows.
+class ForfeitedExperience {
+ public:
+  [[nodiscard]] bool Load(const std::string& sceneTable) {
+    std::ifstream in(sceneTable);
+    const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    if (table.is_discarded() || !table.contains("Scene")) return false;
+    for (const auto& [id, row] : table["Scene"].items()) {
+      const std::string name = row.value("ResName", "");
+      // The scenes' normal rows; the timed and run rows reuse their art.
+      if ((name != "meadow" && name != "park") || row.value("Type", -1) != 0) continue;
+      mScenes.push_back({name, std::stoi(row.value("Mission", "0")), std::stoi(row.value("TotalStar", "0")),
+                         row.value("ExpAward", 0)});
+    }
+    return mScenes.size() == 2;
+  }
+  // A round that booted from `before` (nothing on the first) and was killed leaving `after`.
+  void Count(const std::optional<nlohmann::json>& before, const nlohmann::json& after) {
+    for (const SceneRow& scene : mScenes) {
+      const int start = before ? Found(*before, scene.name) : 0;
+      const int found = Found(after, scene.name);
+      const int paid = found >= scene.total ? scene.total : found >= scene.mission ? scene.mission : 0;
+      mExperience += std::max(0, found - std::max(start, paid)) * scene.expAward;
+    }
+  }
+  int experience() const { return mExperience; }
+
+  static int Found(const nlohmann::json& player, const std::string& scene) {
+    int found = 0;
+    if (player.contains("sceneDataMap") && player["sceneDataMap"].contains(scene))
+      for (const auto& [name, key] : player["sceneDataMap"][scene]["keyState"].items()) found += key.value("beFound", false);
+    return found;
+  }
+
+ private:
+  struct SceneRow {
+    std::string name;
+    int mission;
+    int total;
+    int expAward;
+  };
+  std::vector<SceneRow> mScenes;
+  int mExperience = 0;
+};
+
+// The record an unkilled road leaves, as the road's own tests know it (gold 420, experience 72 at
+// level 4), less stamina (a replayed entry pays it again), the counts of entries (a replayed
+// visit counts again) and the experience the kills forfeited. The level is compared only while
+// the forfeit leaves the experience within level 4; below, the level-up falls elsewhere.
+void ExpectTheRoadsEnd(const nlohmann::json& player, int forfeited) {
   EXPECT_EQ(player["gold"], 420);
-  EXPECT_EQ(player["exp"], 72);
-  EXPECT_EQ(player["level"], 4);
+  if (forfeited <= 72) {
+    EXPECT_EQ(player["level"], 4);
+    EXPECT_EQ(player["exp"], 72 - forfeited) << forfeited << " experience forfeited";
+  }
   EXPECT_EQ(player["signData"], 2);
   struct SceneEnd {
     const char* name;
@@ -105,14 +156,8 @@ void ExpectTheRoadsEnd(const nlohmann::json& player) {
 
 // "meadow 4 found, park 0 found" for the round's line.
 std::string Finds(const nlohmann::json& player) {
-  std::string line;
-  for (const char* scene : {"meadow", "park"}) {
-    int found = 0;
-    if (player.contains("sceneDataMap") && player["sceneDataMap"].contains(scene))
-      for (const auto& [name, key] : player["sceneDataMap"][scene]["keyState"].items()) found += key.value("beFound", false);
-    line += std::string(line.empty() ? "" : ", ") + scene + " " + std::to_string(found) + " found";
-  }
-  return line;
+  return "meadow " + std::to_string(ForfeitedExperience::Found(player, "meadow")) + " found, park " +
+         std::to_string(ForfeitedExperience::Found(player, "park")) + " found";
 }
 
 struct SavedCopy {
@@ -126,6 +171,7 @@ class RoadKillTest : public ::testing::Test {
     fs::remove_all(mRoot);
     fs::create_directories(mData);
     ASSERT_TRUE(mResume.Load(VH_ROAD_SCRIPT)) << VH_ROAD_SCRIPT;
+    ASSERT_TRUE(mForfeited.Load(VH_SCENE_TABLE)) << VH_SCENE_TABLE;
     ASSERT_TRUE(mServer.WriteOnlineStartScene(VH_START_SCENE, mStartScene.string()));
   }
   void TearDown() override {
@@ -170,6 +216,7 @@ class RoadKillTest : public ::testing::Test {
   fs::path mStartScene = mRoot / "startscene.json";
   vhtest::TestGameServer mServer;
   vhtest::RoadResume mResume;
+  ForfeitedExperience mForfeited;
 };
 
 TEST_F(RoadKillTest, TenKillsLoseNoSaveAndTheRoadStillReachesItsEnd) {
@@ -188,6 +235,7 @@ TEST_F(RoadKillTest, TenKillsLoseNoSaveAndTheRoadStillReachesItsEnd) {
     const fs::path script = mRoot / ("round" + std::to_string(round + 1) + ".json");
     const auto bootSeconds = std::chrono::duration_cast<std::chrono::seconds>(
                                  std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::optional<nlohmann::json> bootedFrom = lastSaved;
     const nlohmann::json steps = mResume.ScriptFor(lastSaved ? *lastSaved : nlohmann::json::object(), bootSeconds);
     std::ofstream(script) << steps.dump();
 
@@ -259,11 +307,12 @@ TEST_F(RoadKillTest, TenKillsLoseNoSaveAndTheRoadStillReachesItsEnd) {
               << ": gold " << (*onDisk)["gold"] << ", experience " << (*onDisk)["exp"] << ", level " << (*onDisk)["level"]
               << ", " << Finds(*onDisk) << "\n";
     EXPECT_EQ(*onDisk, *lastSaved) << nlohmann::json::diff(*lastSaved, *onDisk).dump(1);
+    mForfeited.Count(bootedFrom, *onDisk);
   }
 
   std::optional<nlohmann::json> final = LastSaved();
   ASSERT_TRUE(final);
-  ExpectTheRoadsEnd(*final);
+  ExpectTheRoadsEnd(*final, mForfeited.experience());
 }
 
 }  // namespace

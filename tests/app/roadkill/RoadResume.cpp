@@ -38,7 +38,7 @@ constexpr int kScreenCentreX = 540;
 constexpr int kScreenCentreY = 960;
 constexpr int kEntryWindowFrames = 200;
 constexpr int kPageFrames = 150;
-constexpr std::string_view kMainWindowDock = "GlobalObjects(Clone)/UIRoot/WindowRoot/WindowStack4/MainWindow(Clone)/";
+constexpr std::string_view kMainWindow = "GlobalObjects(Clone)/UIRoot/WindowRoot/WindowStack4/MainWindow(Clone)/";
 // The sign-in entry's tap and its window's claim.
 constexpr std::size_t kSignInSteps = 2;
 
@@ -74,7 +74,7 @@ std::size_t LastBack(const nlohmann::json& steps) {
 // scene, and the park's tile is tapped where it stands from there. Gives the frame after its
 // entry window opened.
 int OpenPark(nlohmann::json& script, const nlohmann::json& playerData, int frame) {
-  script.push_back({{"frame", frame}, {"tapObject", std::string(kMainWindowDock) + std::string(kScenesPage)}});
+  script.push_back({{"frame", frame}, {"tapObject", std::string(kMainWindow) + std::string(kScenesPage)}});
   frame += kPageFrames;
   const int centred = playerData.value("lastNormalSceneId", kParkId);
   script.push_back({{"frame", frame}, {"tap", {kScreenCentreX, kScreenCentreY + (centred - kParkId) * kTileSpacing}}});
