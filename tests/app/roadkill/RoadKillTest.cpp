@@ -3,7 +3,9 @@
 // middle of the next save's write, or a few milliseconds after a save. After each kill the save on
 // disk opens, holds the last save the killed game made, and the game booted again from the same
 // folder starts from it (its first save holds the same progress); the road then goes on from
-// where the record stands, and the last run ends the road with the record an unkilled road leaves.
+// where the record stands, and the last run ends the road with the record an unkilled road leaves
+// (less the experience of the finds that killed visits had saved: a kill ends a visit as leaving
+// it does).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
