@@ -15,6 +15,10 @@ constexpr std::string_view kHomePage = "Dock/Button3";
 constexpr std::string_view kScenesPage = "Dock/Button2";
 constexpr std::string_view kHomeUnlockWindow = "HomeBlockWaitForUnlockWindow(Clone)";
 constexpr std::string_view kRepairComplete = "HomeRepairCompleteWindow(Clone)/CompleteButton";
+constexpr std::string_view kLevelAwardClose = "PlayerLevelAwardWindow_ios(Clone)/Panel/Close";
+// A kill moves where experience is paid, so a level-up's award window can open where the
+// unkilled road has none: it is closed this many frames before each of the road's taps.
+constexpr int kAwardCloseLead = 30;
 constexpr std::string_view kLamp = "Porch/Lamp";
 constexpr std::string_view kRepairPayWindow = "HomeMarkLockWindow(Clone)";
 // A kill before the first upload leaves the server without a copy: the login then asks which copy
@@ -56,6 +60,9 @@ const nlohmann::json* Lamp(const nlohmann::json& playerData) {
 bool Taps(const nlohmann::json& step, std::string_view object) {
   return step.contains("tapObject") && step["tapObject"].get<std::string>().find(object) != std::string::npos;
 }
+
+// The last frame a step holds the finger or key.
+int EndOf(const nlohmann::json& step) { return step.value("frame", 0) + step.value("frames", 0) + 1; }
 
 // The index of the n-th step (from 1) that taps the object.
 std::size_t NthTap(const nlohmann::json& steps, std::string_view object, int n) {
@@ -122,7 +129,8 @@ bool RoadResume::Load(const std::string& roadScript) {
   mRoad = nlohmann::json::parse(in, nullptr, false);
   if (mRoad.is_discarded() || !mRoad.contains("steps") || !mRoad["steps"].is_array()) return false;
   const nlohmann::json& steps = mRoad["steps"];
-  for (std::string_view object : {kSignInEntry, kEntryStart, kActivityPage, kHomePage, kScenesPage, kRepairComplete})
+  for (std::string_view object :
+       {kSignInEntry, kEntryStart, kActivityPage, kHomePage, kScenesPage, kRepairComplete, kLevelAwardClose})
     if (NthTap(steps, object, 1) == steps.size()) return false;
   return NthTap(steps, kOpeningWindow, 2) < steps.size() && NthTap(steps, kEntryStart, 2) < steps.size() && NthTap(steps, kActivityPage, 2) < steps.size() &&
          LastBack(steps) < steps.size();
@@ -155,8 +163,10 @@ nlohmann::json RoadResume::ScriptFor(const nlohmann::json& playerData, std::int6
   int frame = kResumeFrame;
   // The road's steps [from, to) with the first at `frame`; `frame` then stands where the step
   // at `to` would.
+  const nlohmann::json closeAward = steps[NthTap(steps, kLevelAwardClose, 1)]["tapObject"];
   auto append = [&](std::size_t from, std::size_t to) {
     bool skippingBack = false;
+    int previousEnd = 0;
     int shift = frame - steps[from].value("frame", 0);
     for (std::size_t i = from; i < to; ++i) {
       nlohmann::json moved = steps[i];
@@ -171,6 +181,10 @@ nlohmann::json RoadResume::ScriptFor(const nlohmann::json& playerData, std::int6
       if (repairPaid && (Taps(moved, kLamp) || Taps(moved, kRepairPayWindow))) continue;
       if (Taps(moved, kRepairComplete)) shift = std::max(shift, repairEndFrame - moved.value("frame", 0));
       moved["frame"] = moved.value("frame", 0) + shift;
+      const int at = moved.value("frame", 0) - kAwardCloseLead;
+      if ((moved.contains("tap") || moved.contains("tapObject")) && !Taps(moved, kLevelAwardClose) && at > previousEnd)
+        script.push_back({{"frame", at}, {"tapObject", closeAward}});
+      previousEnd = EndOf(moved);
       script.push_back(std::move(moved));
     }
     if (to < steps.size()) frame = steps[to].value("frame", 0) + shift;
