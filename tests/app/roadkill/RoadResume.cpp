@@ -30,18 +30,23 @@ constexpr int kResumeFrame = 2000;
 constexpr int kFramesPerSecond = 60;
 // The park is done once its second visit has found the rest (its top moon level).
 constexpr int kParkTopMoonLevel = 5;
-constexpr int kParkId = 2;
 // The porch lamp's repair time in the home table, and the road's wait from its end to the
 // collect (the complete window's entrance).
 constexpr std::int64_t kLampRepairSeconds = 5;
 constexpr std::int64_t kCollectAfterRepairSeconds = 2;
 // The selector's tiles stand one above the other, 480 pixels apart, the centred one in the
-// middle of the screen; a tap on a tile glides it to the centre and opens its entry window.
+// middle of the screen; a drag of 100 pixels moves the carousel one tile, no further than its
+// ends; a tap on a tile glides it to the centre and opens its entry window.
 constexpr int kTileSpacing = 480;
 constexpr int kScreenCentreX = 540;
 constexpr int kScreenCentreY = 960;
+const nlohmann::json kCarouselBack = {{540, 1000}, {540, 900}};
+// The park is the second tile; the road's records centre no tile past the third.
+constexpr int kDragsToTheFirstTile = 3;
+constexpr int kDragFrames = 5;
+constexpr int kGlideFrames = 100;
 constexpr int kEntryWindowFrames = 200;
-constexpr int kPageFrames = 150;
+constexpr int kPageFrames = 300;
 constexpr std::string_view kMainWindow = "GlobalObjects(Clone)/UIRoot/WindowRoot/WindowStack4/MainWindow(Clone)/";
 // The sign-in entry's tap and its window's claim.
 constexpr std::size_t kSignInSteps = 2;
@@ -77,14 +82,16 @@ std::size_t LastBack(const nlohmann::json& steps) {
   return steps.size();
 }
 
-// A booted game opens on the activity page; its scenes page centres the record's last normal
-// scene, and the park's tile is tapped where it stands from there. Gives the frame after its
-// entry window opened.
-int OpenPark(nlohmann::json& script, const nlohmann::json& playerData, int frame) {
+// A booted game opens on the activity page, and its scenes page centres a tile of its own
+// choosing (not always the record's last normal scene): the carousel is taken back to its first
+// tile, the meadow, and the park's tile below it is tapped. Gives the frame after the park's entry
+// window opened.
+int OpenPark(nlohmann::json& script, int frame) {
   script.push_back({{"frame", frame}, {"tapObject", std::string(kMainWindow) + std::string(kScenesPage)}});
   frame += kPageFrames;
-  const int centred = playerData.value("lastNormalSceneId", kParkId);
-  script.push_back({{"frame", frame}, {"tap", {kScreenCentreX, kScreenCentreY + (centred - kParkId) * kTileSpacing}}});
+  for (int drag = 0; drag < kDragsToTheFirstTile; ++drag, frame += kGlideFrames)
+    script.push_back({{"frame", frame}, {"drag", kCarouselBack}, {"frames", kDragFrames}});
+  script.push_back({{"frame", frame}, {"tap", {kScreenCentreX, kScreenCentreY - kTileSpacing}}});
   return frame + kEntryWindowFrames;
 }
 
@@ -197,15 +204,15 @@ nlohmann::json RoadResume::ScriptFor(const nlohmann::json& playerData, std::int6
     // The meadow's win opened the selector on the park; a booted game opens on the activity page.
     case RoadStage::SignIn:
       append(NthTap(steps, kSignInEntry, 1), NthTap(steps, kSignInEntry, 1) + kSignInSteps);
-      frame = OpenPark(script, playerData, frame);
+      frame = OpenPark(script, frame);
       append(NthTap(steps, kEntryStart, 1), steps.size());
       break;
     case RoadStage::Park:
-      frame = OpenPark(script, playerData, frame);
+      frame = OpenPark(script, frame);
       append(NthTap(steps, kEntryStart, 1), steps.size());
       break;
     case RoadStage::ParkAgain:
-      frame = OpenPark(script, playerData, frame);
+      frame = OpenPark(script, frame);
       append(NthTap(steps, kEntryStart, 2), steps.size());
       break;
     case RoadStage::TimedScene: append(NthTap(steps, kActivityPage, 1), steps.size()); break;
