@@ -103,6 +103,13 @@ class ForfeitedExperience {
   }
   // A round that booted from `before` (nothing on the first) and was killed leaving `after`.
   void Count(const std::optional<nlohmann::json>& before, const nlohmann::json& after) {
+    // The survival run books its award only at its end, where it also levels the player up; a
+    // kill after a round's win (its count written) and before that ends the run unpaid, and the
+    // booted game does not play it again. The road's run pays 0 gold and 452 experience.
+    const int levelBefore = before ? before->value("level", 1) : 1;
+    if (after.contains("sceneDataMap") && after["sceneDataMap"].contains("survivalmode") &&
+        after["sceneDataMap"]["survivalmode"].value("success", 0) > 0 && after.value("level", 1) == levelBefore)
+      mExperience += kRunExperience;
     for (const SceneRow& scene : mScenes) {
       const int start = before ? Found(*before, scene.name) : 0;
       const int found = Found(after, scene.name);
@@ -126,20 +133,27 @@ class ForfeitedExperience {
     int total;
     int expAward;
   };
+  static constexpr int kRunExperience = 452;
   std::vector<SceneRow> mScenes;
   int mExperience = 0;
 };
 
 // The record an unkilled road leaves, as the road's own tests know it (gold 420, experience 72 at
 // level 4), less stamina (a replayed entry pays it again), the counts of entries (a replayed
-// visit counts again) and the experience the kills forfeited. The level is compared only while
-// the forfeit leaves the experience within level 4; below, the level-up falls elsewhere.
+// visit counts again) and the experience the kills forfeited: that is taken from the unkilled
+// road's whole experience (levels 1 to 3 take 100, 200 and 300) and the level and the
+// experience compared as the rest makes them.
 void ExpectTheRoadsEnd(const nlohmann::json& player, int forfeited) {
   EXPECT_EQ(player["gold"], 420);
-  if (forfeited <= 72) {
-    EXPECT_EQ(player["level"], 4);
-    EXPECT_EQ(player["exp"], 72 - forfeited) << forfeited << " experience forfeited";
+  int level = 1;
+  int experience = 100 + 200 + 300 + 72 - forfeited;
+  for (int need : {100, 200, 300}) {
+    if (experience < need) break;
+    experience -= need;
+    ++level;
   }
+  EXPECT_EQ(player["level"], level) << forfeited << " experience forfeited";
+  EXPECT_EQ(player["exp"], experience) << forfeited << " experience forfeited";
   EXPECT_EQ(player["signData"], 2);
   struct SceneEnd {
     const char* name;

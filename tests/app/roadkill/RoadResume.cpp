@@ -108,8 +108,9 @@ RoadStage StageOf(const nlohmann::json& playerData) {
   const nlohmann::json* lamp = Lamp(playerData);
   if (!lamp) return RoadStage::HomeUnlocked;
   if (lamp->value("uintVal2", 0) != 1) return RoadStage::HomeRepairing;
-  // The run's record counts its rounds won as they are won, and its best at the run's end; the
-  // activity page makes it with none.
+  // The run's record counts its rounds won ("enter") and, from a round's win after the first on,
+  // the run's count ("success"); the activity page makes it with none. Once the count is written
+  // the road takes the run as played: cut off there, it ends unpaid, as a visit does.
   const nlohmann::json* run = Scene(playerData, "survivalmode");
   if (run && run->value("success", 0) > 0) return RoadStage::RoadEnd;
   return run && run->value("enter", 0) > 0 ? RoadStage::Survival : RoadStage::Settings;

@@ -18,8 +18,8 @@ enum class RoadStage {
   HomeUnlocked,   // the porch unlocked, its lamp not repaired
   HomeRepairing,  // the lamp's repair timer started
   Settings,       // the lamp repaired and collected: the settings, then the survival run
-  Survival,       // a round of the survival run won, the run not ended
-  RoadEnd,        // the run ended: its award and the exit question left
+  Survival,       // a round of the survival run won, its count not yet written
+  RoadEnd,        // the run's count written: the exit question left
 };
 
 RoadStage StageOf(const nlohmann::json& playerData);
