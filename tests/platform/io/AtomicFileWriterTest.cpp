@@ -3,7 +3,6 @@
 #include "platform/io/AtomicFileWriter.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "platform/io/PosixFileSystem.h"
+#include "tests/platform/io/ScratchFolder.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -23,15 +23,8 @@ using engine::files::AtomicFileWriter;
 
 class AtomicFileWriterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("vh_atomic_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  iotest::ScratchFolder folder{"vh_atomic_"};
+  const fs::path& dir = folder.path;
 };
 
 // Every rename fails as on a read-only folder.

@@ -3,7 +3,6 @@
 #include "platform/io/BackgroundWriter.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "platform/io/Files.h"
+#include "tests/platform/io/ScratchFolder.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -24,18 +24,10 @@ using engine::files::WriteOutcome;
 
 class BackgroundWriterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("vh_writer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
   void TearDown() override {
     if (!released) Release();
     ASSERT_TRUE(writer.Flush());
     writer.Shutdown();
-    fs::remove_all(dir);
   }
 
   // A job that writes the text into the file.
@@ -63,7 +55,8 @@ class BackgroundWriterTest : public ::testing::Test {
     released = true;
   }
 
-  fs::path dir;
+  iotest::ScratchFolder folder{"vh_writer_"};
+  const fs::path& dir = folder.path;
   std::promise<void> release;
   std::shared_future<void> gate = release.get_future().share();
   bool released = false;

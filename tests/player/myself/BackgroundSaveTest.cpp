@@ -206,7 +206,8 @@ TEST(BackgroundSaveTest, APauseALogOutAndAQuitReturnWithTheLastTextOnDisk) {
     // A change made right before leaves no frame for its save.
     static_cast<void>(myself.PlayerData()->AddGold(4));
     c.leave(world);
-    EXPECT_EQ(engine::files::ReadAll(world.SaveFile(kAccount)), fileSystem->lastWrite());
+    EXPECT_TRUE(engine::files::ReadAll(world.SaveFile(kAccount)) == fileSystem->lastWrite())
+        << "the file holds the bytes of the last write";
     EXPECT_EQ(SavedGold(world), before + 7);
     EXPECT_FALSE(engine::files::BackgroundWriter::Shared().Pending(world.SaveFile(kAccount)));
     world.game.finishWrites = true;
