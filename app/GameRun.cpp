@@ -122,6 +122,9 @@ int RunGame(const AppOptions& options) {
     if (window && !window->PumpEvents()) break;
     if (simulated) simulated->Advance(FrameSeconds());
     runtime->Frame();
+    // On the simulated clock a write's outcome must come back at the same frame however fast
+    // the disk is: the files a frame handed over are written before the next one.
+    if (simulated) static_cast<void>(engine::files::BackgroundWriter::Shared().Flush());
     // A stop's screenshot once its frame has been drawn.
     for (; nextStop < stops.size() && engine::Time::frameCount() >= stops[nextStop].frame; ++nextStop) {
       const std::string file = StopScreenshotFile(*options.screenshots, stops[nextStop].stop);
