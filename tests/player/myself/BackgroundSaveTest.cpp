@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "core/config/ConfigManager.h"
 #include "platform/io/BackgroundWriter.h"
 #include "platform/io/Files.h"
 #include "platform/io/PosixFileSystem.h"
@@ -102,15 +101,6 @@ class LogThreads {
   std::vector<std::thread::id> mThreads;
 };
 
-vh::Myself& LogIn(vhtest::LoginWorld& world, bool online) {
-  vh::Myself& myself = world.Start();
-  EXPECT_TRUE(myself.gameObject()->AddComponent<vh::ConfigManager>()->LoadXml("<Config/>"));
-  EXPECT_TRUE(world.Login(kAccount, online));
-  world.Frame();
-  world.Frame();
-  return myself;
-}
-
 std::uint32_t SavedGold(const vhtest::LoginWorld& world, bool backup = false) {
   std::optional<nlohmann::json> record = world.SavedRecord(kAccount, backup);
   return record ? (*record)["gold"].get<std::uint32_t>() : 0u;
@@ -118,7 +108,7 @@ std::uint32_t SavedGold(const vhtest::LoginWorld& world, bool backup = false) {
 
 TEST(BackgroundSaveTest, AFailedWriteIsToldOnTheMainThreadAndTriedAgainAfterItsWait) {
   vhtest::LoginWorld world;
-  vh::Myself& myself = LogIn(world, false);
+  vh::Myself& myself = world.StartLoggedIn(kAccount, false);
   vh::PlayerData& record = *myself.PlayerData();
   const std::uint32_t before = SavedGold(world);
   auto fileSystem = std::make_shared<vhtest::FaultFileSystem>();
@@ -155,7 +145,7 @@ TEST(BackgroundSaveTest, AFailedWriteIsToldOnTheMainThreadAndTriedAgainAfterItsW
 
 TEST(BackgroundSaveTest, SavesMadeWhileOneIsWrittenAreWrittenOnceWithTheNewestText) {
   vhtest::LoginWorld world;
-  vh::Myself& myself = LogIn(world, false);
+  vh::Myself& myself = world.StartLoggedIn(kAccount, false);
   vh::PlayerData& record = *myself.PlayerData();
   const std::uint32_t before = SavedGold(world);
   Gate gate;
@@ -193,7 +183,7 @@ TEST(BackgroundSaveTest, APauseALogOutAndAQuitReturnWithTheLastTextOnDisk) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     vhtest::LoginWorld world;
-    vh::Myself& myself = LogIn(world, false);
+    vh::Myself& myself = world.StartLoggedIn(kAccount, false);
     const std::uint32_t before = SavedGold(world);
     // Each write takes a while; the frames do not wait for them.
     auto fileSystem = std::make_shared<WatchedFileSystem>(nullptr, std::chrono::milliseconds(60));
@@ -216,7 +206,7 @@ TEST(BackgroundSaveTest, APauseALogOutAndAQuitReturnWithTheLastTextOnDisk) {
 
 TEST(BackgroundSaveTest, TheUploadWaitsUntilTheFileHoldsWhatItSends) {
   vhtest::LoginWorld world;
-  vh::Myself& myself = LogIn(world, true);
+  vh::Myself& myself = world.StartLoggedIn(kAccount, true);
   world.RunSeconds(5.5);
   const auto uploads = [&] { return world.server.Count("UpdatePlayerDataReq"); };
   ASSERT_TRUE(world.RunUntil([&] { return uploads() == 1; }));
