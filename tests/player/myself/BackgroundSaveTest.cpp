@@ -157,6 +157,9 @@ TEST(BackgroundSaveTest, SavesMadeWhileOneIsWrittenAreWrittenOnceWithTheNewestTe
   for (std::uint32_t gold : {1u, 2u, 3u}) {
     static_cast<void>(record.AddGold(gold));
     world.Frame();
+    // The first save's write has begun (and waits at the gate) before the next saves come.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (fileSystem->created() == 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
   }
   EXPECT_EQ(world.log.Count("Save player data: True ach: False"), 3);
   EXPECT_EQ(myself.SavesUnderWay(), 3u);
