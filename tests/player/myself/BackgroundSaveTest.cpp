@@ -222,8 +222,8 @@ TEST(BackgroundSaveTest, TheUploadWaitsUntilTheFileHoldsWhatItSends) {
   EXPECT_EQ(uploads(), 1) << "the upload is due but the save is still being written";
   EXPECT_TRUE(myself.NeedUploadData());
   gate.Open();
-  ASSERT_TRUE(world.RunUntil([&] { return uploads() == 2; }));
   world.game.finishWrites = true;
+  ASSERT_TRUE(world.RunUntil([&] { return uploads() == 2; }));
   EXPECT_EQ(*world.server.StoredRoot(kAccount), nlohmann::json::parse(*world.ReadSave(kAccount)));
   EXPECT_EQ((*world.server.StoredRecord(kAccount))["gold"], 8);
 }
