@@ -20,6 +20,7 @@
 #include "core/switch/ServiceProvider.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/Application.h"
+#include "platform/io/BackgroundWriter.h"
 #include "platform/loop/ClockSource.h"
 #include "platform/loop/Runtime.h"
 #include "platform/loop/Time.h"
@@ -103,6 +104,8 @@ int RunGame(const AppOptions& options) {
   // Providers and the asset resolver are installed while the start scene registers its modules.
   ScopeExit uninstallProviders([] { UninstallServiceProviders(); });
   ScopeExit uninstallResolver([] { engine::SetAssetResolver(nullptr); });
+  // The last saves the world's end handed to the file writer reach the disk before the process ends.
+  ScopeExit finishWrites([] { engine::files::BackgroundWriter::Shared().Shutdown(); });
   // The world tells its quit hooks and goes down while the services are still in place.
   ScopeExit endWorld([&runtime] { runtime.reset(); });
   if (!LoadStartScene(options.startScene)) return 1;
@@ -119,6 +122,9 @@ int RunGame(const AppOptions& options) {
     if (window && !window->PumpEvents()) break;
     if (simulated) simulated->Advance(FrameSeconds());
     runtime->Frame();
+    // On the simulated clock a write's outcome must come back at the same frame however fast
+    // the disk is: the files a frame handed over are written before the next one.
+    if (simulated) static_cast<void>(engine::files::BackgroundWriter::Shared().Flush());
     // A stop's screenshot once its frame has been drawn.
     for (; nextStop < stops.size() && engine::Time::frameCount() >= stops[nextStop].frame; ++nextStop) {
       const std::string file = StopScreenshotFile(*options.screenshots, stops[nextStop].stop);

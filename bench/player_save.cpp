@@ -1,7 +1,8 @@
 // A 300 KB player save through the game's own reader and writer. Load: decipher, outer parse,
 // record mapping, achievement parse (goal: within 3 ms). Write: the outgoing object, its text,
 // encipher (goal: within 3 ms); BM_WriteSaveFile adds the atomic file write. BM_AchievementParse gives the
-// achievement share of the load on its own.
+// achievement share of the load on its own. BM_SaveFrame is the main thread's share of a frame
+// in which the current player saves that record.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,7 +12,11 @@
 #include "core/storage/EncryptUtility.h"
 #include "platform/device/Application.h"
 #include "platform/log/Debug.h"
+#include "platform/loop/ClockSource.h"
+#include "platform/loop/Runtime.h"
+#include "platform/object/GameObject.h"
 #include "player/data/Player.h"
+#include "player/myself/Myself.h"
 
 namespace {
 
@@ -133,5 +138,31 @@ void BM_WriteSaveFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteSaveFile)->Unit(benchmark::kMillisecond);
+
+// One frame of the current player's save-when-dirty task with the long-played record marked:
+// the CPU column is the main thread's time.
+void BM_SaveFrame(benchmark::State& state) {
+  SaveFixture fixture;
+  auto source = std::make_unique<engine::ManualClockSource>();
+  engine::ManualClockSource* clock = source.get();
+  auto runtime = std::make_unique<engine::Runtime>(std::move(source));
+  auto* myself = engine::GameObject::Create("Managers")->AddComponent<vh::Myself>();
+  myself->Initial(kUser, kPassword);
+  myself->SetAchievementData(LongPlayedAchievements());
+  myself->SetPlayerData(LongPlayedRecord());
+  myself->Startup();
+  auto step = [&] {
+    clock->Advance(1.0 / 60.0);
+    runtime->Frame();
+  };
+  for (int i = 0; i < 3; ++i) step();
+  for (auto _ : state) {
+    myself->PlayerData()->AddGold(1);
+    step();
+  }
+  if (myself->PlayerData()->IsDirty()) state.SkipWithError("the record is still marked");
+  runtime.reset();
+}
+BENCHMARK(BM_SaveFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

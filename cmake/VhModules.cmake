@@ -65,7 +65,7 @@ endfunction()
 # built by the target thread_suites).
 add_custom_target(thread_suites)
 set(VH_THREAD_SUITES test_core_time test_core_events test_core_net test_core_resources test_core_log
-    test_core_storage test_platform_net test_platform_log test_ui_servicewindows test_fault_tables
+    test_core_storage test_platform_io test_platform_net test_platform_log test_ui_servicewindows test_fault_tables
     test_platform_ads test_shell_ads
     test_player_login test_player_myself test_player_windows
     test_player_mail test_app_playerwindows test_player_rank

@@ -14,6 +14,8 @@ std::shared_ptr<IFileSystem>& Installed() {
 
 IFileSystem& CurrentFileSystem() { return *Installed(); }
 
+std::shared_ptr<IFileSystem> SharedFileSystem() { return Installed(); }
+
 std::shared_ptr<IFileSystem> SetFileSystem(std::shared_ptr<IFileSystem> fileSystem) {
   std::shared_ptr<IFileSystem> previous = Installed();
   Installed() = fileSystem ? std::move(fileSystem) : std::make_shared<PosixFileSystem>();

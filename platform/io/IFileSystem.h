@@ -21,8 +21,10 @@ class IFileSystem {
   virtual void Remove(const std::filesystem::path& path) = 0;
 };
 
-// The implementation WriteAtomic uses; the POSIX one unless replaced.
+// The implementation WriteAtomic uses; the POSIX one unless replaced. Main thread: a write
+// handed to another thread takes the shared one along.
 IFileSystem& CurrentFileSystem();
+std::shared_ptr<IFileSystem> SharedFileSystem();
 // Replaces it (nullptr restores the POSIX one); gives back the one replaced.
 std::shared_ptr<IFileSystem> SetFileSystem(std::shared_ptr<IFileSystem> fileSystem);
 

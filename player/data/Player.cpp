@@ -6,6 +6,7 @@
 #include "core/events/GameFollow.h"
 #include "core/startup/GlobalObjects.h"
 #include "platform/device/Application.h"
+#include "platform/io/BackgroundWriter.h"
 #include "platform/log/Debug.h"
 #include "player/data/ILevelAward.h"
 #include "player/data/PlayerFileName.h"
@@ -150,12 +151,20 @@ bool Player::WritePlayerData() {
   return WriteSaveText(SaveText());
 }
 
+const PlayerSaveFile* Player::SaveFileToWrite() const {
+  if (!mSaveFile) engine::Debug::LogError("The player has no save file: nothing is written.");
+  return mSaveFile.get();
+}
+
 bool Player::WriteSaveText(std::string_view text) {
-  if (!mSaveFile) {
-    engine::Debug::LogError("The player has no save file: nothing is written.");
-    return false;
-  }
-  return mSaveFile->Save(text);
+  const PlayerSaveFile* file = SaveFileToWrite();
+  return file && file->Save(text);
+}
+
+std::shared_ptr<const engine::files::WriteTicket> Player::QueueSaveText(std::string text,
+                                                                        std::function<void()> finished) {
+  const PlayerSaveFile* file = SaveFileToWrite();
+  return file ? file->SaveInBackground(std::move(text), std::move(finished)) : nullptr;
 }
 
 bool Player::ChangeGold(std::string_view sceneName, std::int32_t count, ResChangeLocation place) {

@@ -3,6 +3,7 @@
 // root and the save file, and the operations that also raise the game events of a change.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 #include "player/data/PlayerData.h"
 #include "player/data/PlayerDataRootCollections.h"
 #include "scene/services/SaveHold.h"
+
+namespace engine::files {
+class WriteTicket;
+}  // namespace engine::files
 
 namespace vh {
 
@@ -68,6 +73,9 @@ class Player {
   [[nodiscard]] bool WritePlayerData();
   // Writes the text into the save file (its previous content kept as the last good copy).
   [[nodiscard]] bool WriteSaveText(std::string_view text);
+  // The same on the file writer's thread: its ticket, or none (logged) without a save file.
+  std::shared_ptr<const engine::files::WriteTicket> QueueSaveText(std::string text,
+                                                                  std::function<void()> finished);
   // A hold on the save file's writes (see SaveHold); counted, so several may hold at once. A
   // hold taken before the account was left holds nothing afterwards.
   SaveHold HoldSaves() { return SaveHold(mSaveHolds); }
@@ -97,6 +105,8 @@ class Player {
   static void CheckGoldGhost(std::int32_t count);
   // Levels from the new one down to the first gained: whether one of them has an award.
   bool GainedLevelHasAward(std::uint32_t gained) const;
+  // The save file, or none (logged).
+  const PlayerSaveFile* SaveFileToWrite() const;
 
   std::unique_ptr<vh::PlayerData> mPlayerData;
   std::unique_ptr<engine::JsonData> mAchievementData;

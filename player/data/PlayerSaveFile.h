@@ -4,9 +4,14 @@
 // written over. A crash at any step of a write leaves the file or the ".bak" readable.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace engine::files {
+class WriteTicket;
+}  // namespace engine::files
 
 namespace vh {
 
@@ -25,13 +30,19 @@ class PlayerSaveFile {
     std::filesystem::path from;
   };
   // Tries the file, then the ".bak". `accept` parses the deciphered text and answers whether
-  // it is a usable save (with the reason when not).
+  // it is a usable save (with the reason when not). Temporary files a write killed midway left
+  // beside the file go first (unless a write of it is under way).
   using Accept = std::function<bool(std::string&& text, std::string& why)>;
   [[nodiscard]] ReadResult Read(const Accept& accept) const;
 
   // Writes the text whole; the file it replaces becomes the ".bak". False (logged) when the
   // write failed: the previous file (or its ".bak") then stays whole.
   [[nodiscard]] bool Save(std::string_view text) const;
+  // The same on the file writer's thread (sealing included): the ticket tells how it went, its
+  // notes left for the main thread to log. A newer text queued before this one is written
+  // replaces it.
+  std::shared_ptr<const engine::files::WriteTicket> SaveInBackground(std::string text,
+                                                                     std::function<void()> finished) const;
 
   // Keeps a text that must not be lost (an unmappable server copy, say), enciphered like the
   // save, in the first free "<file><suffix>", "<file><suffix>.1", ...
@@ -42,7 +53,7 @@ class PlayerSaveFile {
 
  private:
   void MoveAside(const std::filesystem::path& copy, const std::string& why) const;
-  [[nodiscard]] bool WriteSealed(const std::filesystem::path& path, std::string_view text, bool keepBackup) const;
+  void RemoveStrayTemporaries() const;
 
   std::filesystem::path mPath;
   std::string mPassword;

@@ -6,14 +6,17 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/config/GameSetting.h"
+#include "core/events/ActionDispatcher.h"
 #include "core/events/GameFollow.h"
 #include "core/net/GameServer.h"
 #include "core/startup/GlobalObjects.h"
 #include "core/storage/IPersistent.h"
 #include "core/time/DateTimeUtil.h"
 #include "platform/data/StringFormat.h"
+#include "platform/io/BackgroundWriter.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/Time.h"
+#include "platform/object/Ref.h"
 #include "player/data/CurrentPlayer.h"
 #include "player/legacy/LegacyPlayerData.h"
 #include "player/pay/IStoreBridge.h"
@@ -51,6 +54,7 @@ void Myself::Awake() { SetCurrentPlayer(this, this); }
 void Myself::OnDestroy() {
   // The record's last changes reach its file before the player goes.
   SaveStep(false);
+  FlushSaves();
   StopTasks();
   if (GlobalObjects* global = GlobalObjects::GetSingleton()) global->UnregisterApplicationEvent(this);
 }
@@ -169,6 +173,9 @@ void Myself::StopTasks() {
 
 void Myself::LeaveAccount() {
   SaveStep(false);
+  FlushSaves();
+  // A write still under way after the wait is no longer this player's business.
+  mQueuedSaves.clear();
   StopTasks();
   mLoader.Stop();
   if (GlobalObjects* global = GlobalObjects::GetSingleton()) global->UnregisterApplicationEvent(this);
@@ -210,29 +217,75 @@ void Myself::SaveStep(bool waitAfterFailure) {
   record->SetTimeZone();
   record->UpdateDevice();
   if (!Save()) {
-    // The marks stay, so the next try writes everything again; the achievement object's mark
-    // was taken by the refill and is given back.
-    if (achievementsMarked) achievements->ClearHeldText();
-    ++mSaveFailures;
-    const double wait = std::min(kLongestSaveRetrySeconds, std::ldexp(1.0, std::min(mSaveFailures - 1, 6)));
-    mNextSaveAttempt = engine::Time::realtimeSinceStartup() + wait;
-    engine::Debug::LogWarning(engine::StringFormat::Format("The player data is not saved; next try in {0} s.", wait));
+    // Only the achievement object's mark was taken, by the refill.
+    SaveFailed({false, achievementsMarked});
     return;
   }
-  mSaveFailures = 0;
+  mQueuedSaves.back().marks = {recordMarked, achievementsMarked};
+  // The marks go now: a change made while the file is written is marked afresh, and a failed
+  // write puts them back.
   if (record->IsDirty() || achievements->IsDirty()) mNeedUploadData = true;
   record->ClearDirty();
   if (achievements->IsDirty()) static_cast<void>(achievements->ToJson(false));
-  if (mLegacyStore) {
-    ClearLegacyPlayerData(*mLegacyStore);
-    mLegacyStore = nullptr;
-  }
+}
+
+void Myself::SaveFailed(SaveMarks taken) {
+  // The marks are given back, so the next try writes everything again.
+  if (vh::PlayerData* record = PlayerData(); record && taken.record) record->Dirty();
+  if (engine::JsonData* achievements = AchievementData(); achievements && taken.achievements) achievements->ClearHeldText();
+  ++mSaveFailures;
+  const double wait = std::min(kLongestSaveRetrySeconds, std::ldexp(1.0, std::min(mSaveFailures - 1, 6)));
+  mNextSaveAttempt = engine::Time::realtimeSinceStartup() + wait;
+  engine::Debug::LogWarning(engine::StringFormat::Format("The player data is not saved; next try in {0} s.", wait));
 }
 
 bool Myself::Save() {
   PlayerDataRootCollections* root = DataRoot();
   if (!root) return false;
-  return WriteSaveText(root->ToNetJsonData().ToJson(true));
+  // The writer's word comes back through the main-thread queue.
+  ActionDispatcher::GetSingleton();
+  engine::Ref<Myself> self(this);
+  auto ticket = QueueSaveText(root->ToNetJsonData().ToJson(true), [self] {
+    ActionDispatcher::PostTask([self] {
+      if (Myself* myself = self.get()) myself->TakeSaveOutcomes();
+    });
+  });
+  if (!ticket) return false;
+  mQueuedSaves.push_back({std::move(ticket), {}});
+  return true;
+}
+
+void Myself::TakeSaveOutcomes() {
+  // A save replaced before it was written hands its marks on to the one replacing it.
+  SaveMarks carried;
+  while (!mQueuedSaves.empty() && mQueuedSaves.front().ticket->Done()) {
+    const QueuedSave save = std::move(mQueuedSaves.front());
+    mQueuedSaves.pop_front();
+    const SaveMarks taken{save.marks.record || carried.record, save.marks.achievements || carried.achievements};
+    carried = save.ticket->Superseded() ? taken : SaveMarks{};
+    if (save.ticket->Superseded()) continue;
+    const engine::files::WriteOutcome& outcome = save.ticket->Outcome();
+    outcome.Tell();
+    if (!outcome.written) {
+      SaveFailed(taken);
+      continue;
+    }
+    mSaveFailures = 0;
+    if (mLegacyStore) {
+      ClearLegacyPlayerData(*mLegacyStore);
+      mLegacyStore = nullptr;
+    }
+  }
+  if (!mQueuedSaves.empty()) {
+    SaveMarks& next = mQueuedSaves.front().marks;
+    next = {next.record || carried.record, next.achievements || carried.achievements};
+  }
+}
+
+void Myself::FlushSaves() {
+  if (mQueuedSaves.empty()) return;
+  static_cast<void>(engine::files::BackgroundWriter::Shared().Flush());
+  TakeSaveOutcomes();
 }
 
 float Myself::UploadInterval() {
@@ -245,19 +298,28 @@ float Myself::UploadInterval() {
   return seconds;
 }
 
+bool Myself::UploadDue() {
+  return Online && mNeedUploadData && !mUploadBlocked && DataRoot() && GameServer::GetSingleton();
+}
+
 engine::Task Myself::UploadData() {
   const float interval = UploadInterval();
   co_await engine::WaitForSeconds{kFirstUploadDelaySeconds};
   for (;;) {
-    PlayerDataRootCollections* root = DataRoot();
-    GameServer* server = GameServer::GetSingleton();
-    if (Online && mNeedUploadData && !mUploadBlocked && root && server) {
-      // What goes out is what the save file holds: a change not yet written is saved first.
-      vh::PlayerData* record = PlayerData();
-      if (record->IsDirty() || AchievementData()->IsDirty()) SaveStep(false);
+    if (UploadDue()) {
+      // What goes out is what the save file holds: a change not yet written is saved first, and
+      // the writes under way are waited for.
+      if (PlayerData()->IsDirty() || AchievementData()->IsDirty()) SaveStep(false);
+      if (!mQueuedSaves.empty()) {
+        engine::WaitUntil written([this] { return mQueuedSaves.empty(); });
+        co_await written;
+      }
+    }
+    if (UploadDue()) {
+      PlayerDataRootCollections* root = DataRoot();
       const engine::JsonData& dataRoot = root->HasNetJsonData() ? root->NetJsonData() : root->ToNetJsonData();
       mNeedUploadData = false;
-      GameSvrCallbackPtr reply = server->UpdatePlayerData(dataRoot);
+      GameSvrCallbackPtr reply = GameServer::GetSingleton()->UpdatePlayerData(dataRoot);
       co_await reply;
       if (!reply->Success()) {
         mNeedUploadData = true;
@@ -314,7 +376,11 @@ AdvertisementManager::WaitPlayAd Myself::OnAdPlay() {
   return WaitPlayAd(false, [closed] { return *closed; });
 }
 
-void Myself::ApplicationPause() { SaveStep(false); }
+void Myself::ApplicationPause() {
+  // The game may be closed while paused: the record is on disk before the pause goes on.
+  SaveStep(false);
+  FlushSaves();
+}
 
 void Myself::ApplicationResume() { UpdateOutlineStamina(); }
 

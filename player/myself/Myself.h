@@ -2,6 +2,7 @@
 // The current player as the rest of the game reaches it: the loaded record and, once the
 // login has loaded it, the save-when-dirty task (the only writer of the save file), the upload
 // task (the only sender of the player data), the stamina tick and the play-ad hook.
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@
 #include "player/login/PlayerLoader.h"
 #include "player/pay/IPaymentSinks.h"
 #include "player/pay/PayProductInfo.h"
+
+namespace engine::files {
+class WriteTicket;
+}  // namespace engine::files
 
 namespace vh {
 
@@ -55,8 +60,12 @@ class Myself : public Singleton<Myself>, public Player, public IApplicationEvent
   // The save step: writes the save file when the record or the achievement object changed and
   // no hold (HoldSaves) keeps it back.
   void SavePlayerData();
-  // Writes the save root's text into the player's save file.
+  // Hands the save root's text to the file writer for the player's save file; false when there
+  // is no file to write it into. How the write went is taken in on the main thread later.
   [[nodiscard]] bool Save();
+  // Waits (a few seconds at most) until the saves handed over are on disk, and takes in how
+  // they went.
+  void FlushSaves();
   // Adds the stamina regained since it was last really added.
   void UpdateOutlineStamina();
   // The play-ad hook: whether the advert plays, or a ticket stands in for it.
@@ -78,6 +87,8 @@ class Myself : public Singleton<Myself>, public Player, public IApplicationEvent
   void ApplicationResume() override;
 
   bool NeedUploadData() const { return mNeedUploadData; }
+  // Saves handed to the file writer whose outcome has not been taken in yet.
+  std::size_t SavesUnderWay() const { return mQueuedSaves.size(); }
   bool TasksRunning() const { return mSaveTask.IsRunning(); }
 
  protected:
@@ -91,6 +102,19 @@ class Myself : public Singleton<Myself>, public Player, public IApplicationEvent
   void OnLoaded(IPersistent* store, const PlayerLoader::Outcome& outcome);
   // The save step; `waitAfterFailure` holds it back while a failed write waits for its retry.
   void SaveStep(bool waitAfterFailure);
+  // The marks a save took, given back when its write fails.
+  struct SaveMarks {
+    bool record = false;
+    bool achievements = false;
+  };
+  struct QueuedSave {
+    std::shared_ptr<const engine::files::WriteTicket> ticket;
+    SaveMarks marks;
+  };
+  // Takes in the finished saves, oldest first.
+  void TakeSaveOutcomes();
+  void SaveFailed(SaveMarks taken);
+  bool UploadDue();
   static float UploadInterval();
   bool BooksDeliveries() const { return !mLoading && PlayerData(); }
   engine::Task BookHeldDeliveries();
@@ -103,6 +127,7 @@ class Myself : public Singleton<Myself>, public Player, public IApplicationEvent
   IPersistent* mLegacyStore = nullptr;
   int mSaveFailures = 0;
   double mNextSaveAttempt = 0.0;
+  std::deque<QueuedSave> mQueuedSaves;
   engine::TaskHandle mStaminaTask;
   engine::TaskHandle mSaveTask;
   engine::TaskHandle mUploadTask;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/io/BackgroundWriter.h"
+
 namespace vhtest {
 
 TestGame::TestGame() {
@@ -15,6 +17,7 @@ TestGame::~TestGame() = default;
 void TestGame::Step(double dt) {
   mClock->Advance(dt);
   mRuntime->Frame();
+  if (finishWrites) static_cast<void>(engine::files::BackgroundWriter::Shared().Flush());
 }
 
 void TestGame::StepFrames(int count, double dt) {

@@ -1,5 +1,7 @@
 #pragma once
-// A frame loop on an exact clock: tests step frames with a fixed dt and assert after each.
+// A frame loop on an exact clock: tests step frames with a fixed dt and assert after each. The
+// files a frame handed to the background writer are on disk when its step returns, unless a
+// test that looks at writes under way turns that off.
 #include <memory>
 
 #include "platform/loop/ClockSource.h"
@@ -17,6 +19,8 @@ class TestGame {
   engine::Runtime& runtime() { return *mRuntime; }
   engine::World& world() { return mRuntime->world(); }
   engine::ManualClockSource& clock() { return *mClock; }
+
+  bool finishWrites = true;
 
   // Advances the clock by dt and runs one frame.
   void Step(double dt = kFrame);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/storage/StringEncryptFile.h"
 #include "platform/device/Application.h"
@@ -107,6 +108,31 @@ TEST_F(SaveFileTest, AnOldSignShapeLoadsAfterTheRenaming) {
   EXPECT_TRUE(log.Contains("playerData signData error."));
   EXPECT_EQ(player.DataRoot()->LocalData, "x");
   EXPECT_FALSE(player.DataRoot()->ToNetJsonData().ContainsKey("LocalData"));
+}
+
+// A kill in the middle of a write leaves the writer's temporary beside the save: the next load
+// removes it, and only it, whether or not a save reads.
+TEST_F(SaveFileTest, ALoadRemovesTheTemporariesAKilledWriteLeftBesideTheFile) {
+  const char* const kept[] = {"u42.dat.server.k3x9qa.tmp", "u7.dat.k3x9qa.tmp", "u42.dat.k3x9qa.tmp.old"};
+  for (bool withSave : {true, false}) {
+    SCOPED_TRACE(withSave ? "beside a save" : "with no save");
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry);
+    if (withSave) Seal(R"({"PlayerData":"{\"gold\":5}","AchievementData":"{}"})");
+    for (const char* name : {"u42.dat.k3x9qa.tmp", "u42.dat.p0p0p0.tmp"}) std::ofstream(dir / name) << "half a save";
+    for (const char* name : kept) std::ofstream(dir / name) << "not ours";
+    log.Clear();
+    vh::Player player;
+    player.Initial("u42", kPassword);
+    EXPECT_EQ(player.LoadPlayerData(), withSave ? vh::PlayerLoadResult::Loaded : vh::PlayerLoadResult::Missing);
+    EXPECT_FALSE(std::filesystem::exists(dir / "u42.dat.k3x9qa.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "u42.dat.p0p0p0.tmp"));
+    for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+    EXPECT_EQ(log.Count("Removed what an interrupted write of " + (dir / "u42.dat").string() + " left: "), 1);
+    EXPECT_EQ(log.Count("u42.dat.k3x9qa.tmp"), 1);
+    EXPECT_EQ(log.Count("u42.dat.p0p0p0.tmp"), 1);
+    EXPECT_EQ(player.LoadPlayerData(), withSave ? vh::PlayerLoadResult::Loaded : vh::PlayerLoadResult::Missing);
+    EXPECT_EQ(log.Count("Removed what an interrupted write"), 1) << "nothing is left to tell of";
+  }
 }
 
 }  // namespace

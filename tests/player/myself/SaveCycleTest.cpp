@@ -21,13 +21,7 @@ class SaveCycleTest : public ::testing::Test {
  protected:
   // A logged-in player whose first save is behind it; online unless asked.
   vh::Myself& LogIn(bool online = true, const std::string& config = "<Config/>") {
-    vh::Myself& myself = world.Start();
-    auto* manager = myself.gameObject()->AddComponent<vh::ConfigManager>();
-    EXPECT_TRUE(manager->LoadXml(config));
-    EXPECT_TRUE(world.Login(kAccount, online));
-    world.Frame();
-    world.Frame();
-    return myself;
+    return world.StartLoggedIn(kAccount, online, config);
   }
   vh::PlayerData& record() { return *world.myself().PlayerData(); }
   std::int64_t Now() { return world.game.clock().UnixMillis() / 1000; }

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "core/config/ConfigManager.h"
 #include "core/net/GameServer.h"
 #include "player/data/PlayerData.h"
 #include "player/myself/Myself.h"
@@ -20,14 +19,7 @@ constexpr const char* kHeldLine = "The player data is held until the award is bo
 class SaveHoldTest : public ::testing::Test {
  protected:
   // A logged-in player whose first save is behind it.
-  vh::Myself& LogIn(bool online) {
-    vh::Myself& myself = world.Start();
-    EXPECT_TRUE(myself.gameObject()->AddComponent<vh::ConfigManager>()->LoadXml("<Config/>"));
-    EXPECT_TRUE(world.Login(kAccount, online));
-    world.Frame();
-    world.Frame();
-    return myself;
-  }
+  vh::Myself& LogIn(bool online) { return world.StartLoggedIn(kAccount, online); }
   vh::PlayerData& record() { return *world.myself().PlayerData(); }
   int SavedGold() { return (*world.SavedRecord(kAccount))["gold"].get<int>(); }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/config/ConfigManager.h"
 #include "core/net/GameServer.h"
 #include "core/net/HttpManager.h"
 #include "core/storage/StringEncryptFile.h"
@@ -138,6 +139,15 @@ void LoginWorld::Frame() {
 
 void LoginWorld::RunSeconds(double seconds) {
   for (double i = 0; i < seconds * 60.0; ++i) Frame();
+}
+
+vh::Myself& LoginWorld::StartLoggedIn(const std::string& account, bool online, const std::string& config) {
+  vh::Myself& player = Start();
+  EXPECT_TRUE(player.gameObject()->AddComponent<vh::ConfigManager>()->LoadXml(config));
+  EXPECT_TRUE(Login(account, online));
+  Frame();
+  Frame();
+  return player;
 }
 
 std::shared_ptr<engine::WaitObject> LoginWorld::BeginLogin(const std::string& account, bool online) {

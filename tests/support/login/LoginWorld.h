@@ -63,6 +63,8 @@ class LoginWorld {
   // opens one, is answered with `useServerCopy` (none: left open). False when the load did not
   // end within the time given.
   bool Login(const std::string& account, bool online, std::optional<bool> useServerCopy = std::nullopt);
+  // A new run with the configuration given, logged in, its first save behind it.
+  vh::Myself& StartLoggedIn(const std::string& account, bool online, const std::string& config = "<Config/>");
   // Starts a login without waiting: the load's wait object.
   std::shared_ptr<engine::WaitObject> BeginLogin(const std::string& account, bool online);
   // Runs frames until the condition holds or ten game seconds went by.
