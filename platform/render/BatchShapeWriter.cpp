@@ -1,6 +1,5 @@
 #include "platform/render/BatchShapeWriter.h"
 
-#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -38,13 +37,30 @@ void BatchShapeWriter::AddQuad(const Rect& position, const Rect& texels) {
   room.vertices[1] = {{p01.x, p01.y}, mColor, {u0, v1}};
   room.vertices[2] = {{p11.x, p11.y}, mColor, {u1, v1}};
   room.vertices[3] = {{p10.x, p10.y}, mColor, {u1, v0}};
-  const int b = room.base;
-  const int quad[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
-  std::copy(std::begin(quad), std::end(quad), room.indices);
+  AddCell(room.indices, room.base, room.base + 1, room.base + 2, room.base + 3);
+}
+
+void BatchShapeWriter::AddCell(int* out, int bottomLeft, int topLeft, int topRight, int bottomRight) {
+  out[0] = bottomLeft;
+  out[1] = topLeft;
+  out[2] = topRight;
+  out[3] = bottomLeft;
+  out[4] = topRight;
+  out[5] = bottomRight;
 }
 
 void BatchShapeWriter::AddGrid(const SliceGrid& grid) {
-  // The sixteen corners are placed once and shared by the cells, each worked out as AddQuad would.
+  unsigned shown = 0;  // bit row * 3 + column for each cell drawn
+  std::size_t cells = 0;
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column)
+      if (grid.HasCell(row, column)) {
+        shown |= 1u << (row * 3 + column);
+        ++cells;
+      }
+  if (cells == 0) return;
+  // The sixteen corners are placed once, straight into the batch, and shared by the cells, each
+  // worked out as AddQuad would.
   std::array<Vector2, 4> alongX, alongY;
   std::array<float, 4> u, v;
   for (int i = 0; i < 4; ++i) {
@@ -53,30 +69,20 @@ void BatchShapeWriter::AddGrid(const SliceGrid& grid) {
     u[i] = (mLeft + grid.us[i]) * mPerTexelX;
     v[i] = (mBottom - grid.vs[i]) * mPerTexelY;
   }
-  std::array<SDL_Vertex, 16> corners;
+  GeometryBatch::Room room = mBatch.Extend(16, cells * 6);
+  SDL_Vertex* vertex = room.vertices;
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 4; ++column) {
       const Vector2 p = mPlace.origin + alongX[column] + alongY[row];
-      corners[row * 4 + column] = {{p.x, p.y}, mColor, {u[column], v[row]}};
+      *vertex++ = {{p.x, p.y}, mColor, {u[column], v[row]}};
     }
-  int cells = 0;
-  for (int row = 0; row < 3; ++row)
-    for (int column = 0; column < 3; ++column) cells += grid.HasCell(row, column);
-  if (cells == 0) return;
-  GeometryBatch::Room room = mBatch.Extend(16, static_cast<std::size_t>(cells) * 6);
-  std::copy(corners.begin(), corners.end(), room.vertices);
   int* out = room.indices;
-  for (int row = 0; row < 3; ++row)
-    for (int column = 0; column < 3; ++column) {
-      if (!grid.HasCell(row, column)) continue;
-      const int bottomLeft = room.base + row * 4 + column, topLeft = bottomLeft + 4;
-      *out++ = bottomLeft;
-      *out++ = topLeft;
-      *out++ = topLeft + 1;
-      *out++ = bottomLeft;
-      *out++ = topLeft + 1;
-      *out++ = bottomLeft + 1;
-    }
+  for (int cell = 0; cell < 9; ++cell) {
+    if (!(shown & (1u << cell))) continue;
+    const int bottomLeft = room.base + cell / 3 * 4 + cell % 3;
+    AddCell(out, bottomLeft, bottomLeft + 4, bottomLeft + 5, bottomLeft + 1);
+    out += 6;
+  }
 }
 
 void BatchShapeWriter::AddFan(std::span<const MeshVertex> fan) {

@@ -20,6 +20,8 @@ class BatchShapeWriter final : public ImageShapeSink {
   void AddGrid(const SliceGrid& grid) override;
 
  private:
+  // A quad's two triangles, (0, 1, 2) and (0, 2, 3), from its corners' places in the batch.
+  static void AddCell(int* out, int bottomLeft, int topLeft, int topRight, int bottomRight);
   SDL_FPoint Pixel(Vector2 point) const;
   SDL_FPoint Texture(Vector2 texel) const;
 

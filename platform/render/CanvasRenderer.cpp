@@ -45,8 +45,10 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, std::string fontPath)
 void CanvasRenderer::Draw() {
   mScreenHeight = static_cast<float>(Screen::height());
   mBatch.StartFrame();
+  mSprites.StartFrame();
   SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
-  for (const Canvas* canvas : Canvas::SortedRootCanvases()) DrawList(canvas->drawList(), canvas->eventCamera());
+  Canvas::SortedRootCanvases(mCanvases);
+  for (const Canvas* canvas : mCanvases) DrawList(canvas->drawList(), canvas->eventCamera());
   mBatch.SetState(nullptr, std::nullopt);
   mBatch.Flush();
   mTexts.EndFrame();
@@ -100,10 +102,11 @@ void CanvasRenderer::DrawList(const CanvasDrawList& list, const Camera* camera) 
     Vector2 bottomLeft = ToPixelSpace(item.worldCorners[0], camera);
     const ItemPlacement place(bottomLeft, ToPixelSpace(item.worldCorners[3], camera) - bottomLeft,
                               ToPixelSpace(item.worldCorners[1], camera) - bottomLeft, item.localRect);
-    if (const auto* text = As<Text>(graphic)) {
-      DrawText(*text, item, place, clip);
-    } else if (const auto* image = As<Image>(graphic)) {
+    // Images first: telling two different types apart compares their names.
+    if (const auto* image = As<Image>(graphic)) {
       DrawImage(*image, item, place, clip);
+    } else if (const auto* text = As<Text>(graphic)) {
+      DrawText(*text, item, place, clip);
     } else {
       mBatch.SetState(nullptr, clip);
       BatchShapeWriter(mBatch, place, ToSdlColor(item.color), nullptr).AddQuad(item.localRect, {});

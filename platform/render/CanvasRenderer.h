@@ -17,6 +17,7 @@
 namespace engine {
 
 class Camera;
+class Canvas;
 class Image;
 class Text;
 
@@ -46,6 +47,7 @@ class CanvasRenderer {
   TextTextureCache mTexts;
   float mScreenHeight = 0;
   // Scratch, kept between frames to spare allocations.
+  std::vector<Canvas*> mCanvases;
   std::vector<std::optional<SDL_Rect>> mClips;  // per clip region; empty until worked out
   std::vector<const Graphic*> mGraphics;         // per draw item; null when it draws nothing
 };

@@ -25,12 +25,9 @@ void GeometryBatch::SetState(SDL_Texture* texture, const std::optional<SDL_Rect>
   }
 }
 
-GeometryBatch::Room GeometryBatch::Extend(std::size_t vertexCount, std::size_t indexCount) {
-  const std::size_t base = mVertices.size();
-  mVertices.resize(base + vertexCount);
-  const std::size_t firstIndex = mIndices.size();
-  mIndices.resize(firstIndex + indexCount);
-  return {mVertices.data() + base, mIndices.data() + firstIndex, static_cast<int>(base)};
+void GeometryBatch::Grow() {
+  if (mVertexCount > mVertices.size()) mVertices.resize(std::max(mVertexCount, 2 * mVertices.size()));
+  if (mIndexCount > mIndices.size()) mIndices.resize(std::max(mIndexCount, 2 * mIndices.size()));
 }
 
 void GeometryBatch::StartFrame() {
@@ -39,17 +36,17 @@ void GeometryBatch::StartFrame() {
 }
 
 void GeometryBatch::Flush() {
-  if (!mIndices.empty()) {
-    SDL_RenderGeometry(mRenderer, mTexture, mVertices.data(), static_cast<int>(mVertices.size()), mIndices.data(),
-                       static_cast<int>(mIndices.size()));
+  if (mIndexCount > 0) {
+    SDL_RenderGeometry(mRenderer, mTexture, mVertices.data(), static_cast<int>(mVertexCount), mIndices.data(),
+                       static_cast<int>(mIndexCount));
     ++mCounts.drawCalls;
     if (std::find(mTexturesUsed.begin(), mTexturesUsed.end(), mTexture) == mTexturesUsed.end()) {
       mTexturesUsed.push_back(mTexture);
       ++mCounts.textures;
     }
   }
-  mVertices.clear();
-  mIndices.clear();
+  mVertexCount = 0;
+  mIndexCount = 0;
 }
 
 }  // namespace engine

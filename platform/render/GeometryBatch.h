@@ -24,11 +24,17 @@ class GeometryBatch {
     int* indices;
     int base;
   };
-  Room Extend(std::size_t vertexCount, std::size_t indexCount);
+  Room Extend(std::size_t vertexCount, std::size_t indexCount) {
+    const std::size_t base = mVertexCount, firstIndex = mIndexCount;
+    mVertexCount += vertexCount;
+    mIndexCount += indexCount;
+    if (mVertexCount > mVertices.size() || mIndexCount > mIndices.size()) Grow();
+    return {mVertices.data() + base, mIndices.data() + firstIndex, static_cast<int>(base)};
+  }
   void Flush();
   // What waits to be sent.
-  std::span<const SDL_Vertex> pendingVertices() const { return mVertices; }
-  std::span<const int> pendingIndices() const { return mIndices; }
+  std::span<const SDL_Vertex> pendingVertices() const { return {mVertices.data(), mVertexCount}; }
+  std::span<const int> pendingIndices() const { return {mIndices.data(), mIndexCount}; }
 
   // What was sent since StartFrame: draw calls, the textures they used, and clip changes.
   struct Counts {
@@ -40,12 +46,18 @@ class GeometryBatch {
   const Counts& counts() const { return mCounts; }
 
  private:
+  void Grow();
+
   SDL_Renderer* mRenderer;
   SDL_Texture* mTexture = nullptr;
   std::optional<SDL_Rect> mClip;
   bool mClipApplied = false;
+  // Kept at the largest size a frame needed; the counts say how much of them is in use, so
+  // a shape's room costs two comparisons.
   std::vector<SDL_Vertex, UninitialisedAllocator<SDL_Vertex>> mVertices;
   std::vector<int, UninitialisedAllocator<int>> mIndices;
+  std::size_t mVertexCount = 0;
+  std::size_t mIndexCount = 0;
   Counts mCounts;
   std::vector<SDL_Texture*> mTexturesUsed;
 };

@@ -43,10 +43,23 @@ void SpriteTextureCache::FollowAtlas() {
   if (mAtlasGeneration == mAtlas.generation()) return;
   mAtlasGeneration = mAtlas.generation();
   mEntries.clear();
+  ++mMemoEpoch;
 }
+
+void SpriteTextureCache::StartFrame() { ++mMemoEpoch; }
 
 const TextureRegion* SpriteTextureCache::Get(const Sprite& sprite) {
   FollowAtlas();
+  // Blocks are 16-byte aligned: the bits above those pick the slot.
+  Memo& memo = mMemo[(reinterpret_cast<std::uintptr_t>(&sprite) >> 4) % kMemoSlots];
+  if (memo.sprite == &sprite && memo.epoch == mMemoEpoch) return memo.region;
+  const TextureRegion* region = Find(sprite);
+  // Loading may have started the pages over, which moved the epoch on.
+  memo = {&sprite, region, mMemoEpoch};
+  return region;
+}
+
+const TextureRegion* SpriteTextureCache::Find(const Sprite& sprite) {
   auto it = mEntries.find(sprite.textureName);
   if (it == mEntries.end()) {
     std::optional<TextureRegion> loaded = Load(sprite.textureName);
