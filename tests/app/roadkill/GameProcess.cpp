@@ -36,11 +36,22 @@ GameProcess::~GameProcess() {
 }
 
 void GameProcess::Stop() {
-  if (mPid > 0 && !mExit) ::kill(mPid, SIGSTOP);
+  if (mPid <= 0 || mExit || mStopped) return;
+  ::kill(mPid, SIGSTOP);
+  int status = 0;
+  pid_t reaped = -1;
+  do reaped = ::waitpid(mPid, &status, WUNTRACED);
+  while (reaped < 0 && errno == EINTR);
+  if (reaped == mPid && WIFSTOPPED(status))
+    mStopped = true;
+  else if (reaped == mPid)
+    mExit = ExitCodeOf(status);
 }
 
 void GameProcess::Resume() {
-  if (mPid > 0 && !mExit) ::kill(mPid, SIGCONT);
+  if (mPid <= 0 || mExit || !mStopped) return;
+  ::kill(mPid, SIGCONT);
+  mStopped = false;
 }
 
 void GameProcess::Kill() {

@@ -17,6 +17,8 @@ class GameProcess {
   GameProcess& operator=(const GameProcess&) = delete;
 
   bool started() const { return mPid > 0; }
+  // Returns once every thread of the child has stopped (the save writer's among them), so what
+  // is on disk stays as it is while the test reads it.
   void Stop();
   void Resume();
   // SIGKILL, then reaps the child.
@@ -28,6 +30,7 @@ class GameProcess {
  private:
   pid_t mPid = -1;
   std::optional<int> mExit;
+  bool mStopped = false;
 };
 
 }  // namespace vhtest

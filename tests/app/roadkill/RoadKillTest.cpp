@@ -83,10 +83,11 @@ void ExpectCarriedOn(const nlohmann::json& before, const nlohmann::json& booted)
     EXPECT_GE(booted[count].get<double>(), before[count].get<double>()) << count;
 }
 
-// Experience for finds is paid per visit, at the scene's mission and at its completion (the
-// visit's finds times the scene's award): a kill ends a visit as leaving it would, and the finds
-// it had saved are never paid. Counted per killed round from the scene table's rows.
-class ForfeitedExperience {
+// Finds are paid per visit: experience at the scene's mission and at its completion, gold at its
+// completion (the visit's finds times the scene's awards). A kill ends a visit as leaving it
+// would, and the finds it had saved are never paid. Counted per killed round from the scene
+// table's rows.
+class ForfeitedAward {
  public:
   [[nodiscard]] bool Load(const std::string& sceneTable) {
     std::ifstream in(sceneTable);
@@ -97,7 +98,7 @@ class ForfeitedExperience {
       // The scenes' normal rows; the timed and run rows reuse their art.
       if ((name != "meadow" && name != "park") || row.value("Type", -1) != 0) continue;
       mScenes.push_back({name, std::stoi(row.value("Mission", "0")), std::stoi(row.value("TotalStar", "0")),
-                         row.value("ExpAward", 0)});
+                         row.value("ExpAward", 0), row.value("BaseAward", 0)});
     }
     return mScenes.size() == 2;
   }
@@ -115,9 +116,12 @@ class ForfeitedExperience {
       const int found = Found(after, scene.name);
       const int paid = found >= scene.total ? scene.total : found >= scene.mission ? scene.mission : 0;
       mExperience += std::max(0, found - std::max(start, paid)) * scene.expAward;
+      // Only the visit that would have completed the scene pays gold: its finds past the mission.
+      mGold += std::max(0, found - std::max({start, paid, scene.mission})) * scene.baseAward;
     }
   }
   int experience() const { return mExperience; }
+  int gold() const { return mGold; }
 
   static int Found(const nlohmann::json& player, const std::string& scene) {
     int found = 0;
@@ -132,10 +136,12 @@ class ForfeitedExperience {
     int mission;
     int total;
     int expAward;
+    int baseAward;
   };
   static constexpr int kRunExperience = 452;
   std::vector<SceneRow> mScenes;
   int mExperience = 0;
+  int mGold = 0;
 };
 
 // The record an unkilled road leaves, as the road's own tests know it (gold 420, experience 72 at
@@ -143,8 +149,8 @@ class ForfeitedExperience {
 // visit counts again) and the experience the kills forfeited: that is taken from the unkilled
 // road's whole experience (levels 1 to 3 take 100, 200 and 300) and the level and the
 // experience compared as the rest makes them.
-void ExpectTheRoadsEnd(const nlohmann::json& player, int forfeited) {
-  EXPECT_EQ(player["gold"], 420);
+void ExpectTheRoadsEnd(const nlohmann::json& player, int forfeited, int forfeitedGold) {
+  EXPECT_EQ(player["gold"], 420 - forfeitedGold) << forfeitedGold << " gold forfeited";
   int level = 1;
   int experience = 100 + 200 + 300 + 72 - forfeited;
   for (int need : {100, 200, 300}) {
@@ -172,8 +178,15 @@ void ExpectTheRoadsEnd(const nlohmann::json& player, int forfeited) {
 
 // "meadow 4 found, park 0 found" for the round's line.
 std::string Finds(const nlohmann::json& player) {
-  return "meadow " + std::to_string(ForfeitedExperience::Found(player, "meadow")) + " found, park " +
-         std::to_string(ForfeitedExperience::Found(player, "park")) + " found";
+  return "meadow " + std::to_string(ForfeitedAward::Found(player, "meadow")) + " found, park " +
+         std::to_string(ForfeitedAward::Found(player, "park")) + " found";
+}
+
+// Whether the events already queued hold a commit (the game stopped, so no more come).
+bool TookCommit(SaveWatch& watch) {
+  bool committed = false;
+  while (std::optional<SaveWatch::Event> queued = watch.Next(0)) committed |= *queued == SaveWatch::Event::Committed;
+  return committed;
 }
 
 struct SavedCopy {
@@ -232,7 +245,7 @@ class RoadKillTest : public ::testing::Test {
   fs::path mStartScene = mRoot / "startscene.json";
   vhtest::TestGameServer mServer;
   vhtest::RoadResume mResume;
-  ForfeitedExperience mForfeited;
+  ForfeitedAward mForfeited;
 };
 
 TEST_F(RoadKillTest, TenKillsLoseNoSaveAndTheRoadStillReachesItsEnd) {
@@ -295,14 +308,19 @@ TEST_F(RoadKillTest, TenKillsLoseNoSaveAndTheRoadStillReachesItsEnd) {
           if (next == SaveWatch::Event::WriteBegun || (!next && game.Poll())) break;
           if (next == SaveWatch::Event::Committed) ADD_FAILURE() << "a save committed before its write was seen";
         }
+        // The writer runs beside the frame, so the write may end before the kill: stopped first,
+        // a save it committed meanwhile is the last one.
+        game.Stop();
+        if (TookCommit(watch)) {
+          lastSaved = LastSaved();
+          ASSERT_TRUE(lastSaved);
+        }
       } else if (moment == KillMoment::AfterSave) {
         game.Resume();
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         game.Stop();
         // A save the game made in the meantime is the last one now.
-        bool committed = false;
-        while (std::optional<SaveWatch::Event> queued = watch.Next(0)) committed |= *queued == SaveWatch::Event::Committed;
-        if (committed) {
+        if (TookCommit(watch)) {
           lastSaved = LastSaved();
           ASSERT_TRUE(lastSaved);
         }
@@ -328,7 +346,7 @@ TEST_F(RoadKillTest, TenKillsLoseNoSaveAndTheRoadStillReachesItsEnd) {
 
   std::optional<nlohmann::json> final = LastSaved();
   ASSERT_TRUE(final);
-  ExpectTheRoadsEnd(*final, mForfeited.experience());
+  ExpectTheRoadsEnd(*final, mForfeited.experience(), mForfeited.gold());
 }
 
 }  // namespace
