@@ -31,10 +31,10 @@
 
 #ifdef VH_WITH_RENDER
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/device/ParseDeviceProfile.h"
 #include "platform/render/Window.h"
+#include "tests/support/PngBytes.h"
 #endif
 
 namespace {
@@ -102,17 +102,7 @@ BENCHMARK(BM_RenderCanvasPass)->Unit(benchmark::kMillisecond);
 #ifdef VH_WITH_RENDER
 
 // A 16 x 16 PNG of one colour, as a bundle would hold it.
-std::string TilePng(int index) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, static_cast<Uint8>(60 * index), 128, 255));
-  std::string bytes(4096, '\0');
-  SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-  IMG_SavePNG_RW(surface, out, 0);
-  bytes.resize(static_cast<size_t>(SDL_RWtell(out)));
-  SDL_RWclose(out);
-  SDL_FreeSurface(surface);
-  return bytes;
-}
+std::string TilePng(int index) { return vhtest::SolidPng(16, 16, 255, static_cast<Uint8>(60 * index), 128); }
 
 engine::Window* BenchWindow() {
   static std::unique_ptr<engine::Window> window = [] {

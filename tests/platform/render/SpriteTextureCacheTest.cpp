@@ -1,27 +1,16 @@
 #include "platform/render/SpriteTextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/ui/Sprite.h"
+#include "tests/support/PngBytes.h"
 
 namespace {
 
-// A PNG of one colour and the given size, as a bundle would hold it.
-std::string Png(int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 100, 50, 255));
-  std::string bytes(16384, '\0');
-  SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-  IMG_SavePNG_RW(surface, out, 0);
-  bytes.resize(static_cast<size_t>(SDL_RWtell(out)));
-  SDL_RWclose(out);
-  SDL_FreeSurface(surface);
-  return bytes;
-}
+std::string Png(int width, int height) { return vhtest::SolidPng(width, height, 200, 100, 50); }
 
 // A software renderer drawing into memory: no display needed.
 class SpriteTextureCacheTest : public ::testing::Test {

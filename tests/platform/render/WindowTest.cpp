@@ -24,6 +24,7 @@
 #include "tests/platform/render/ShotPath.h"
 #include "tests/platform/render/XvfbDisplay.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PngBytes.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -50,15 +51,6 @@ engine::Image* MakeImage(const std::string& name, engine::GameObject* parent, Ve
   return image;
 }
 
-std::string PngOf(SDL_Surface* surface) {
-  std::string bytes(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4 + 4096, '\0');
-  SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-  IMG_SavePNG_RW(surface, out, 0);
-  bytes.resize(static_cast<size_t>(SDL_RWtell(out)));
-  SDL_RWclose(out);
-  SDL_FreeSurface(surface);
-  return bytes;
-}
 
 // A 3 x 3 PNG: red corners, green edges, a blue centre.
 std::string NineSlicePng() {
@@ -70,7 +62,7 @@ std::string NineSlicePng() {
       Uint32 pixel = SDL_MapRGBA(surface->format, r, g, b, 255);
       *reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4) = pixel;
     }
-  return PngOf(surface);
+  return vhtest::PngBytes(surface);
 }
 
 std::string SolidPng(int size, Rgb colour) {
@@ -78,7 +70,7 @@ std::string SolidPng(int size, Rgb colour) {
   SDL_FillRect(surface, nullptr,
                SDL_MapRGBA(surface->format, static_cast<Uint8>(colour.r), static_cast<Uint8>(colour.g),
                            static_cast<Uint8>(colour.b), 255));
-  return PngOf(surface);
+  return vhtest::PngBytes(surface);
 }
 
 std::shared_ptr<engine::Sprite> SpriteOf(const std::string& textureName, int size) {
