@@ -12,7 +12,12 @@ TestGame::TestGame() {
   mRuntime = std::make_unique<engine::Runtime>(std::move(clock));
 }
 
-TestGame::~TestGame() = default;
+// As the game's run does once its world has ended: the writer's thread goes with the world, not
+// at the process's exit, after the crypto library has already torn down its thread states.
+TestGame::~TestGame() {
+  mRuntime.reset();
+  engine::files::BackgroundWriter::Shared().Shutdown();
+}
 
 void TestGame::Step(double dt) {
   mClock->Advance(dt);
